@@ -1,0 +1,15 @@
+#pragma once
+// The question generator: factors, the right result, two wrong offers and
+// their slots, plus the shuffled factor lists of practice and connecting.
+struct game_main;
+
+// A new question with its offers, fresh practice and connecting lists, cleared answers.
+void generate_numbers(game_main& gm);
+// New wrong offers and slots for the current factors with spread 1 (practice).
+void sc_practice_hint(game_main& gm);
+// Slots, right result and the two wrong offers for the current factors, spread HintRange.
+void sc_hint_offers(game_main& gm);
+// A fresh shuffled practice list 1 .. n and PracticeTurnMax.
+void sc_non_repetetive_number_list(game_main& gm);
+// Fresh shuffled connecting columns, each 1 .. 10.
+void sc_non_repetetive_number_list_connecting(game_main& gm);

@@ -1,0 +1,8 @@
+// Connecting: pair ten questions with their products.
+#include "game/core/game_main.h"
+#include "game/core/screens.h"
+
+void sc_game_mode_connecting(game_main& gm) {
+    gm.MenuType = "Game";
+    // The screen's controls come with the mode.
+}

@@ -1,0 +1,141 @@
+#include "localization/language.h"
+
+#include <cctype>
+
+#include "localization/catalogue.h"
+#include "runtime/ini.h"
+#include "runtime/runtime.h"
+#include "shell/global.h"
+#include "shell/kestro.h"
+#include "shell/settings.h"
+
+namespace {
+
+// Makes row `lang` of the text table long enough for `id`, new cells as placeholders.
+std::vector<std::string>& row_for(int lang, int id) {
+    if (global.TXT.size() <= static_cast<std::size_t>(lang)) global.TXT.resize(lang + 1);
+    auto& row = global.TXT[lang];
+    const auto& codes = kestro().LanguageName;
+    const std::string code = lang < static_cast<int>(codes.size()) ? codes[lang] : std::string();
+    while (row.size() <= static_cast<std::size_t>(id))
+        row.push_back(lang == 0 ? std::string() : Kestro_placeholder_text(code, static_cast<int>(row.size())));
+    return row;
+}
+
+bool registered(int lang) { return lang >= 0 && lang < kestro().LanguageID; }
+
+// The device's language as two lower-case letters ("en-US" and "EN" read "en").
+std::string device_language() {
+    std::string code = rt::os_get_language();
+    code = code.substr(0, code.find_first_of("-_."));
+    for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return code;
+}
+
+} // namespace
+
+std::string Kestro_placeholder_text(const std::string& code, int id) {
+    return "ERROR_TXT_" + code + "_" + std::to_string(id);
+}
+
+const std::string& ltext(int id) {
+    static const std::string none;
+    if (global.TXT.empty() || id < 0) return none;
+    // A language index the table does not hold (a stray stored value) reads English.
+    const std::size_t lang = global.Language >= 0 && static_cast<std::size_t>(global.Language) < global.TXT.size()
+                                 ? static_cast<std::size_t>(global.Language)
+                                 : 0;
+    const auto& row = global.TXT[lang];
+    return static_cast<std::size_t>(id) < row.size() ? row[id] : none;
+}
+
+void Kestro_3_language() {
+    Kestro& k = kestro();
+    k.LanguageID = 0;
+    k.LanguageIDvar.reset();
+    k.LanguageNumber = 0;
+    k.LanguageName.clear();
+    k.LanguageRealName.clear();
+    global.TXT.clear();
+    Kestro_ini_language_load();
+    Kestro_set_default_language("en", "English");
+}
+
+void Kestro_set_default_language(const std::string& code, const std::string& name) {
+    Kestro& k = kestro();
+    k.LanguageName.assign(1, code);
+    k.LanguageRealName.assign(1, name);
+    k.LanguageID = 1;
+    global.TXT.assign(1, {});
+    Kestro_default_text_language();
+}
+
+void Kestro_default_text_language_create(int id, const std::string& text) {
+    if (id < 0) return;
+    row_for(0, id)[id] = text;
+    for (int lang = 1; lang < kestro().LanguageID; ++lang)
+        row_for(lang, id)[id] = Kestro_placeholder_text(kestro().LanguageName[lang], id);
+}
+
+void Kestro_add_language(const std::string& code, const std::string& name) {
+    Kestro& k = kestro();
+    const int lang = k.LanguageID;
+    k.LanguageName.resize(lang + 1);
+    k.LanguageRealName.resize(lang + 1);
+    k.LanguageName[lang] = code;
+    k.LanguageRealName[lang] = name;
+    k.LanguageNumber = lang;
+    k.LanguageID = lang + 1;
+    if (global.TXT.empty()) global.TXT.resize(1);
+    const std::size_t ids = global.TXT[0].size();
+    global.TXT.resize(lang + 1);
+    auto& row = global.TXT[lang];
+    row.clear();
+    row.reserve(ids);
+    for (std::size_t id = 0; id < ids; ++id) row.push_back(Kestro_placeholder_text(code, static_cast<int>(id)));
+}
+
+void Kestro_language_translate(const std::string& code) {
+    Kestro& k = kestro();
+    k.LanguageIDvar.reset();
+    for (int lang = 0; lang < k.LanguageID; ++lang)
+        if (k.LanguageName[lang] == code) k.LanguageIDvar = lang;
+}
+
+void Kestro_language_translate_create(int id, const std::string& text) {
+    const auto lang = kestro().LanguageIDvar;
+    if (!lang || !registered(*lang) || id < 0) return;
+    row_for(*lang, id)[id] = text;
+}
+
+void Kestro_set_game_language() {
+    Kestro& k = kestro();
+    if (!registered(global.Language)) global.Language = 0;
+    if (k.LanguageSaved != 0) return;
+    const std::string device = device_language();
+    for (int lang = 0; lang < k.LanguageID; ++lang) {
+        if (k.LanguageName[lang] == device) {
+            global.Language = lang;
+            Kestro_ini_language_save();
+            return;
+        }
+    }
+}
+
+void Kestro_ini_language_save() {
+    rt::ini_open(settings_file);
+    rt::ini_write_real("Language", "Language", global.Language);
+    rt::ini_write_real("Language", "LanguageNumber", kestro().LanguageNumber);
+    rt::ini_write_real("Language", "ManualSave", 1);
+    rt::ini_close();
+}
+
+void Kestro_cycle_language() {
+    const int last = kestro().LanguageID - 1;
+    global.Language = global.Language >= 0 && global.Language < last ? global.Language + 1 : 0;
+    Kestro_ini_language_save();
+}
+
+void Kestro_ini_language_load() {}
+
+void Kestro_save_ini_translate() {}

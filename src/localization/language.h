@@ -1,0 +1,33 @@
+#pragma once
+// The language registry on the shell, the text table `global.TXT` and text
+// lookup by id. Registry routines act on the shell's fields through `kestro()`.
+#include <string>
+
+// The text with this id in the current language ("" for an id without text).
+const std::string& ltext(int id);
+
+// Start-up: empties the registry, then registers English with its catalogue.
+void Kestro_3_language();
+// Registers language 0 under this code and name and builds the English catalogue.
+void Kestro_set_default_language(const std::string& code, const std::string& name);
+// Stores an English text; every other registered language gets its placeholder there.
+void Kestro_default_text_language_create(int id, const std::string& text);
+// Registers a further language; all its cells start as placeholders.
+void Kestro_add_language(const std::string& code, const std::string& name);
+// Selects the language whose texts are filled next (the highest index with this code).
+void Kestro_language_translate(const std::string& code);
+// Stores a text of the selected language; nothing when none is selected.
+void Kestro_language_translate_create(int id, const std::string& text);
+// First-start choice: follows the device language until a choice is stored.
+void Kestro_set_game_language();
+// Stores the current language and marks the choice as made.
+void Kestro_ini_language_save();
+// Switches to the next registered language (wrapping) and stores it.
+void Kestro_cycle_language();
+
+// Hooks around the English catalogue; nothing relies on them.
+void Kestro_ini_language_load();
+void Kestro_save_ini_translate();
+
+// The text of an untranslated cell: "ERROR_TXT_" + code + "_" + id.
+std::string Kestro_placeholder_text(const std::string& code, int id);

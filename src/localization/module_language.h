@@ -1,0 +1,8 @@
+#pragma once
+// The language module: registers Czech with its catalogue and, at the first
+// start, follows the device language.
+#include "runtime/instance.h"
+
+struct Kestro_module_language : rt::Instance {
+    void on_create() override;
+};

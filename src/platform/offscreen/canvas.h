@@ -1,0 +1,38 @@
+#pragma once
+// A software surface with its renderer, on which the offscreen host draws.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/sdl/renderer.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace offscreen {
+
+class Canvas {
+public:
+    // A transparent-black w x h ARGB8888 surface; ok() is false if SDL refused.
+    Canvas(const rt::AssetTable& assets, sdl::Fonts& fonts, int w, int h);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+    int width() const { return w_; }
+    int height() const { return h_; }
+    // Clears to opaque black and draws the list at scale 1.
+    void draw(const rt::DrawList& list);
+    // The pixels as 0xAARRGGBB, row by row.
+    std::vector<uint32_t> pixels() const;
+    SDL_Surface* surface() const { return surface_; }
+
+private:
+    int w_, h_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_renderer_ = nullptr;
+    std::unique_ptr<sdl::Renderer> renderer_;
+};
+
+} // namespace offscreen

@@ -1,0 +1,93 @@
+#include "platform/offscreen/offscreen_host.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "platform/offscreen/offscreen_impl.h"
+#include "platform/sdl/asset_dir.h"
+
+namespace offscreen {
+
+DeviceSpec phone() { return {}; }
+
+DeviceSpec tablet() {
+    DeviceSpec d;
+    d.display_width = 1536;
+    d.display_height = 2048;
+    return d;
+}
+
+DeviceSpec desktop() {
+    DeviceSpec d;
+    d.display_width = 1920;
+    d.display_height = 1080;
+    d.android = false;
+    return d;
+}
+
+namespace {
+std::string make_temp_dir() {
+    char tmpl[] = "/tmp/tt-offscreen-XXXXXX";
+    if (!::mkdtemp(tmpl)) {
+        std::perror("offscreen: mkdtemp");
+        return {};
+    }
+    return tmpl;
+}
+} // namespace
+
+OffscreenHost::Impl::Impl(const rt::AssetTable& a, std::string dir, bool owned)
+    : assets(a), fonts(a, sdl::asset_dir() + "fonts/"), storage(std::move(dir)), owns_dir(owned) {}
+
+OffscreenHost::Impl::~Impl() {
+    if (owns_dir && !storage.dir().empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(storage.dir(), ec);
+    }
+}
+
+OffscreenHost::OffscreenHost(const rt::AssetTable& assets, DeviceSpec device, std::string storage_dir)
+    : device_(std::move(device)) {
+    const bool owned = storage_dir.empty();
+    if (owned) storage_dir = make_temp_dir();
+    impl_ = std::make_unique<Impl>(assets, std::move(storage_dir), owned);
+}
+
+OffscreenHost::~OffscreenHost() = default;
+
+const std::string& OffscreenHost::storage_dir() const { return impl_->storage.dir(); }
+
+rt::TextExtent OffscreenHost::measure_text(rt::FontId font, std::string_view text) {
+    return impl_->fonts.measure(font, text);
+}
+
+// Nothing to prepare: offscreen plays are only recorded (by the runtime).
+bool OffscreenHost::load_sound_group(int /*group*/) { return true; }
+void OffscreenHost::play_sound(rt::SoundId /*sound*/, double /*gain*/) {}
+
+void OffscreenHost::window_set_size(int w, int h) {
+    window_.width = w;
+    window_.height = h;
+}
+
+void OffscreenHost::window_set_position(int x, int y) {
+    window_.x = x;
+    window_.y = y;
+}
+
+std::optional<std::string> OffscreenHost::storage_read(const std::string& name) {
+    return impl_->storage.read(name);
+}
+
+bool OffscreenHost::storage_write(const std::string& name, const std::string& data) {
+    return impl_->storage.write(name, data);
+}
+
+uint64_t OffscreenHost::entropy() {
+    std::random_device rd;
+    return (static_cast<uint64_t>(rd()) << 32) ^ rd();
+}
+
+} // namespace offscreen

@@ -1,0 +1,82 @@
+#pragma once
+// The application without a window, for tests, benchmarks and screenshots: a
+// described device, a storage folder (a fresh temporary one by default),
+// recorded window calls, links and sounds, and rendering of a frame's draw
+// list through the desktop renderer on a software surface.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/host.h"
+#include "runtime/draw_list.h"
+
+namespace offscreen {
+
+// The device the application believes it runs on.
+struct DeviceSpec {
+    int display_width = 1080;  // as the device reports it
+    int display_height = 2400;
+    bool android = true;
+    std::string language = "en";
+    bool network = true;
+    double fps_real = 240;
+};
+
+// Common devices: a phone, a tablet and a desktop with a 1920 x 1080 screen.
+DeviceSpec phone();
+DeviceSpec tablet();
+DeviceSpec desktop();
+
+// What the game asked of the window.
+struct WindowLog {
+    int width = 0, height = 0, x = 0, y = 0;
+    bool fullscreen = false;
+    int centred = 0; // how often the window was centred
+};
+
+class OffscreenHost : public rt::Host {
+public:
+    // storage_dir empty: a fresh temporary folder, removed with the host.
+    explicit OffscreenHost(const rt::AssetTable& assets, DeviceSpec device, std::string storage_dir = {});
+    ~OffscreenHost() override;
+
+    DeviceSpec& device() { return device_; }
+    const std::string& storage_dir() const;
+    const WindowLog& window() const { return window_; }
+    const std::vector<std::string>& opened_urls() const { return urls_; }
+
+    // Renders a frame's draw list at its canvas size; pixels as 0xAARRGGBB, row by row.
+    std::vector<uint32_t> render(const rt::DrawList& list, int& width, int& height);
+    // Renders a frame's draw list and writes it as a PNG file.
+    bool render_png(const rt::DrawList& list, const std::string& path);
+
+    // rt::Host
+    rt::TextExtent measure_text(rt::FontId font, std::string_view text) override;
+    bool load_sound_group(int group) override;
+    void play_sound(rt::SoundId sound, double gain) override;
+    int display_width() override { return device_.display_width; }
+    int display_height() override { return device_.display_height; }
+    bool is_android() override { return device_.android; }
+    std::string language() override { return device_.language; }
+    bool network_connected() override { return device_.network; }
+    double fps_real() override { return device_.fps_real; }
+    void window_set_size(int w, int h) override;
+    void window_set_position(int x, int y) override;
+    void window_center() override { ++window_.centred; }
+    void window_set_fullscreen(bool on) override { window_.fullscreen = on; }
+    bool window_get_fullscreen() override { return window_.fullscreen; }
+    std::optional<std::string> storage_read(const std::string& name) override;
+    bool storage_write(const std::string& name, const std::string& data) override;
+    void open_url(const std::string& url) override { urls_.push_back(url); }
+    uint64_t entropy() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    DeviceSpec device_;
+    WindowLog window_;
+    std::vector<std::string> urls_;
+};
+
+} // namespace offscreen

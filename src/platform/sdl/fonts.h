@@ -1,0 +1,42 @@
+#pragma once
+// The game's fonts through SDL_ttf: measurement at the nominal size (shared by
+// every host, so layout in tests equals layout on screen) and faces at any
+// pixel size for rendering.
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "runtime/assets.h"
+#include "runtime/host.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace sdl {
+
+// Splits a text at '\n'; an empty text is one empty line.
+std::vector<std::string_view> split_lines(std::string_view text);
+
+class Fonts {
+public:
+    // Fonts are read from font_dir (with trailing slash) when first used.
+    Fonts(const rt::AssetTable& assets, std::string font_dir);
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    // Widest line by lines x line skip, in units at scale 1; zero for an unknown font.
+    rt::TextExtent measure(rt::FontId font, std::string_view text);
+    // The face of a font at a pixel size (>= 1); nullptr if the file cannot be read.
+    TTF_Font* face(rt::FontId font, int px);
+
+private:
+    const rt::AssetTable& assets_;
+    std::string dir_;
+    std::map<std::pair<rt::FontId, int>, TTF_Font*> faces_;
+    std::vector<bool> reported_;
+    bool ttf_ok_ = false;
+};
+
+} // namespace sdl

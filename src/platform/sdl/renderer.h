@@ -1,0 +1,48 @@
+#pragma once
+// Executes a frame's draw list on an SDL renderer. Pictures are rasterised at
+// their on-screen pixel size with colour, tint and opacity baked in and kept in
+// a bounded cache, because colour modulation in the software renderer costs
+// about ten blits.
+#include <cstddef>
+
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/images.h"
+#include "platform/sdl/texture_cache.h"
+#include "runtime/assets.h"
+#include "runtime/draw_list.h"
+
+struct SDL_Renderer;
+
+namespace sdl {
+
+// Steps in which an opacity is baked into a cached picture.
+inline constexpr int alpha_steps = 64;
+// Default byte budget of the picture cache.
+inline constexpr std::size_t default_cache_bytes = 16u * 1024 * 1024;
+
+class Renderer {
+public:
+    Renderer(SDL_Renderer* renderer, const rt::AssetTable& assets, Fonts& fonts,
+             std::size_t cache_bytes = default_cache_bytes);
+
+    // Draws the list with output pixel = canvas pixel x k, into the current viewport.
+    void draw(const rt::DrawList& list, double k);
+    // Drops every cached picture (e.g. after the output scale changed).
+    void clear_cache() { cache_.clear(); }
+    const TextureCache& cache() const { return cache_; }
+
+private:
+    void rect(const rt::RectCmd& c, double s);
+    void gradient(const rt::GradientCmd& c, double s);
+    void line(const rt::LineCmd& c, double s);
+    void sprite(const rt::SpriteCmd& c, double s);
+    void text(const rt::TextCmd& c, double s);
+
+    SDL_Renderer* r_;
+    const rt::AssetTable& assets_;
+    Fonts& fonts_;
+    Images images_;
+    TextureCache cache_;
+};
+
+} // namespace sdl

@@ -1,0 +1,62 @@
+#pragma once
+// The small interface a host (desktop window, offscreen, browser) implements
+// for the runtime. The host also owns the loop: it gathers input events, calls
+// Runtime::frame once per frame and renders the frame's draw list.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/assets.h"
+
+namespace rt {
+
+// Size of a text in units at scale 1 (multi-line texts included).
+struct TextExtent {
+    double width = 0, height = 0;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Width and height of a text in the given font at its nominal size.
+    virtual TextExtent measure_text(FontId font, std::string_view text) = 0;
+
+    // Prepares the clips of one audio group for playing; false if it cannot.
+    virtual bool load_sound_group(int group) = 0;
+    // Plays a clip once at the given gain (master x group gain, 0..1).
+    virtual void play_sound(SoundId sound, double gain) = 0;
+
+    // Display size in pixels, as the device reports it.
+    virtual int display_width() = 0;
+    virtual int display_height() = 0;
+    // Whether the system counts as Android (width and height then come unswapped).
+    virtual bool is_android() = 0;
+    // Device language as two lower-case letters ("en", "cs").
+    virtual std::string language() = 0;
+    // Whether a network connection exists.
+    virtual bool network_connected() = 0;
+    // Frame rate the loop could reach, measured from the last frame's time.
+    virtual double fps_real() = 0;
+
+    // Desktop window control; other hosts ignore these.
+    virtual void window_set_size(int w, int h) = 0;
+    virtual void window_set_position(int x, int y) = 0;
+    virtual void window_center() = 0;
+    virtual void window_set_fullscreen(bool on) = 0;
+    virtual bool window_get_fullscreen() = 0;
+
+    // Reads a file of the application's private storage; nothing if absent.
+    virtual std::optional<std::string> storage_read(const std::string& name) = 0;
+    // Replaces a storage file atomically (old or new content, never torn).
+    virtual bool storage_write(const std::string& name, const std::string& data) = 0;
+
+    // Hands a link to the device's browser or store.
+    virtual void open_url(const std::string& url) = 0;
+
+    // An unpredictable number for fresh seeding of the random source.
+    virtual uint64_t entropy() = 0;
+};
+
+} // namespace rt

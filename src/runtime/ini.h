@@ -1,0 +1,28 @@
+#pragma once
+// The INI settings store: open a named file of the application's storage, read
+// and write numbers and texts, delete a section, close. A file that cannot be
+// parsed, is binary or too large reads as empty, so every read gives its
+// default. Closing writes the file back atomically when something changed.
+#include <string>
+
+namespace rt {
+
+// Opens (reads) the named file; a missing or broken file counts as empty.
+void ini_open(const std::string& name);
+// A number, or the default when the key is missing or not a number.
+double ini_read_real(const std::string& section, const std::string& key, double def);
+// A text, or the default when the key is missing.
+std::string ini_read_string(const std::string& section, const std::string& key, const std::string& def);
+// Stores a number (written in its shortest exact form, so 0.3 reads "0.3").
+void ini_write_real(const std::string& section, const std::string& key, double value);
+// Stores a text.
+void ini_write_string(const std::string& section, const std::string& key, const std::string& value);
+// Removes a whole section.
+void ini_section_delete(const std::string& section);
+// Closes the file, writing it if anything changed; false if the write failed.
+bool ini_close();
+
+// Largest settings file that is read at all; larger ones count as broken.
+inline constexpr std::size_t ini_max_bytes = 64 * 1024;
+
+} // namespace rt

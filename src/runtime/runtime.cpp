@@ -1,0 +1,199 @@
+#include "runtime/runtime.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "runtime/ini_state.h"
+
+namespace rt {
+
+namespace {
+Runtime* g_current = nullptr;
+} // namespace
+
+Runtime::Runtime(Host& host, const AssetTable& assets)
+    : host_(host), assets_(assets), ini_(std::make_unique<IniState>()), previous_(g_current) {
+    g_current = this;
+    random_.randomize(host_.entropy());
+}
+
+Runtime::~Runtime() {
+    instances_.clear();
+    g_current = previous_;
+}
+
+Runtime& Runtime::current() {
+    assert(g_current && "no runtime is running");
+    return *g_current;
+}
+
+Runtime::IniState& Runtime::ini() { return *ini_; }
+
+void Runtime::scene_add(const std::string& name, std::function<void()> populate) {
+    scenes_[name] = std::move(populate);
+}
+
+void Runtime::start(const std::string& scene) { enter_scene(scene); }
+
+void Runtime::scene_goto(const std::string& name) {
+    assert(scenes_.count(name) && "unknown scene");
+    pending_scene_ = name;
+}
+
+double Runtime::scene_width() const { return std::max(view_.w, canvas_w_); }
+double Runtime::scene_height() const { return std::max(view_.h, canvas_h_); }
+
+void Runtime::adopt(std::unique_ptr<Instance> p, double x, double y, int layer) {
+    p->x = x;
+    p->y = y;
+    p->layer = layer;
+    p->id = next_id_++;
+    Instance* raw = p.get();
+    instances_.push_back(std::move(p));
+    raw->on_create();
+}
+
+void Runtime::enter_scene(const std::string& name) {
+    for (auto& i : instances_)
+        if (!i->persistent) i->destroyed = true;
+    remove_destroyed();
+    scene_ = name;
+    auto it = scenes_.find(name);
+    assert(it != scenes_.end() && "unknown scene");
+    if (it->second) it->second();
+}
+
+void Runtime::remove_destroyed() {
+    std::erase_if(instances_, [](const std::unique_ptr<Instance>& i) { return i->destroyed; });
+}
+
+void Runtime::update_pointer_units() {
+    const double cw = canvas_w_ > 0 ? canvas_w_ : 1;
+    const double ch = canvas_h_ > 0 ? canvas_h_ : 1;
+    pointer_.gui_x = pointer_.px * gui_w_ / cw;
+    pointer_.gui_y = pointer_.py * gui_h_ / ch;
+    const double pw = view_.port_w > 0 ? view_.port_w : cw;
+    const double ph = view_.port_h > 0 ? view_.port_h : ch;
+    const double vw = view_.w > 0 ? view_.w : cw;
+    const double vh = view_.h > 0 ? view_.h : ch;
+    pointer_.scene_x = view_.x + pointer_.px * vw / pw;
+    pointer_.scene_y = view_.y + pointer_.py * vh / ph;
+}
+
+void Runtime::draw_pass(Pass pass) {
+    pass_ = pass;
+    std::vector<Instance*> order;
+    order.reserve(instances_.size());
+    for (auto& i : instances_)
+        if (!i->destroyed) order.push_back(i.get());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Instance* a, const Instance* b) { return a->layer > b->layer; });
+    if (pass == Pass::Scene)
+        for (Instance* i : order)
+            if (!i->destroyed) i->on_draw_begin();
+    for (Instance* i : order) {
+        if (i->destroyed) continue;
+        if (pass == Pass::Scene) i->on_draw();
+        else i->on_draw_gui();
+    }
+}
+
+void Runtime::frame() {
+    ++frame_count_;
+    // 1. input for the frame
+    input_.latch(pointer_, pinches_);
+    update_pointer_units();
+
+    // Instances created during an event join from the next event kind on.
+    auto each = [this](auto&& fn) {
+        const std::size_t n = instances_.size();
+        for (std::size_t k = 0; k < n && k < instances_.size(); ++k) {
+            Instance* i = instances_[k].get();
+            if (!i->destroyed) fn(*i);
+        }
+    };
+
+    // 2. countdowns
+    each([](Instance& i) {
+        for (int a = 0; a < Instance::alarm_count; ++a) {
+            if (i.destroyed) return;
+            if (i.alarm[a] > 0 && --i.alarm[a] == 0) {
+                i.alarm[a] = -1;
+                i.on_alarm(a);
+            }
+        }
+    });
+    // 3. gestures
+    for (auto kind : pinches_) {
+        const Pinch p = kind == InputEvent::Kind::PinchStart ? Pinch::Start
+                        : kind == InputEvent::Kind::PinchIn  ? Pinch::In
+                        : kind == InputEvent::Kind::PinchOut ? Pinch::Out
+                                                             : Pinch::End;
+        each([p](Instance& i) { i.on_pinch(p); });
+    }
+    // 4. step
+    each([](Instance& i) { i.on_step(); });
+    // 5. movement, then instances that left the scene
+    each([](Instance& i) {
+        i.x += i.hspeed;
+        i.y += i.vspeed;
+    });
+    const double sw = scene_width(), sh = scene_height();
+    each([sw, sh](Instance& i) {
+        double l, t, r, b;
+        if (i.bbox(l, t, r, b) && (r < 0 || l > sw || b < 0 || t > sh)) i.on_leave_scene();
+    });
+    remove_destroyed();
+
+    // 6. and 7. scene draw, then GUI draw
+    draw_list_.clear();
+    draw_list_.canvas_width = canvas_w_;
+    draw_list_.canvas_height = canvas_h_;
+    draw_list_.gui_width = gui_w_;
+    draw_list_.gui_height = gui_h_;
+    draw_pass(Pass::Scene);
+    draw_pass(Pass::Gui);
+    pass_ = Pass::Scene;
+    remove_destroyed();
+
+    // A scene change asked for in this frame takes effect before the next one.
+    if (!pending_scene_.empty()) {
+        std::string next;
+        next.swap(pending_scene_);
+        enter_scene(next);
+    }
+}
+
+// --- free functions -------------------------------------------------------
+
+double pointer_gui_x() { return runtime().pointer().gui_x; }
+double pointer_gui_y() { return runtime().pointer().gui_y; }
+double pointer_scene_x() { return runtime().pointer().scene_x; }
+double pointer_scene_y() { return runtime().pointer().scene_y; }
+bool pointer_pressed() { return runtime().pointer().pressed; }
+bool pointer_held() { return runtime().pointer().held; }
+bool pointer_released() { return runtime().pointer().released; }
+
+int display_get_width() { return runtime().host().display_width(); }
+int display_get_height() { return runtime().host().display_height(); }
+bool os_is_android() { return runtime().host().is_android(); }
+std::string os_get_language() { return runtime().host().language(); }
+bool os_is_network_connected() { return runtime().host().network_connected(); }
+double fps_real() { return runtime().host().fps_real(); }
+void window_set_size(int w, int h) { runtime().host().window_set_size(w, h); }
+void window_set_position(int x, int y) { runtime().host().window_set_position(x, y); }
+void window_center() { runtime().host().window_center(); }
+void window_set_fullscreen(bool on) { runtime().host().window_set_fullscreen(on); }
+bool window_get_fullscreen() { return runtime().host().window_get_fullscreen(); }
+void url_open(const std::string& url) { runtime().host().open_url(url); }
+void game_set_speed(int fps) { runtime().set_game_speed(fps); }
+int game_get_speed() { return runtime().game_speed(); }
+void display_set_gui_size(double w, double h) { runtime().set_gui_size(w, h); }
+void surface_resize_canvas(double w, double h) { runtime().set_canvas_size(w, h); }
+double display_get_gui_width() { return runtime().gui_width(); }
+double display_get_gui_height() { return runtime().gui_height(); }
+
+Random& random() { return runtime().random(); }
+void randomize() { runtime().random().randomize(runtime().host().entropy()); }
+
+} // namespace rt

@@ -1,0 +1,8 @@
+#pragma once
+// The settings file: its one name and the start-up read of volumes and language.
+
+// Name of the settings file in the application's storage, exactly so.
+inline constexpr const char* settings_file = "config.ini";
+
+// Start-up step 7: music and effects volume, language index, manual-choice flag.
+void Kestro_7_ini();
