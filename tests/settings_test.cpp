@@ -77,7 +77,7 @@ TEST(Settings, BrokenOrForeignFilesStartWithDefaults) {
         {"non-numbers", "[Volume]\nEffect_volume=loud\nMusic_volume=\n[Language]\nLanguage=cs\nManualSave=yes\n"
                         "[Colors]\nColor_0=blue\n"},
         {"out of range", "[Volume]\nEffect_volume=7\nMusic_volume=-1\n[Language]\nLanguage=9\nManualSave=1\n"},
-        {"fractional index", "[Language]\nLanguage=0.5\nManualSave=1\n"},
+        {"fractional and huge", "[Language]\nLanguage=1.5\nManualSave=1e300\n[Colors]\nColor_3=1e300\n"},
         {"duplicate keys", "[Volume]\nEffect_volume=0.2\nEffect_volume=0.4\n"},
     };
     for (const auto& c : cases) {

@@ -13,11 +13,11 @@ rt::AssetTable build_table() {
     // Fonts, in the order of their ids: Andika, made for children learning to read.
     t.fonts = {
         {"fo_basic", "Andika-Regular.ttf", 64},
-        {"fo_menu", "Andika-Bold.ttf", 84},
+        {"fo_menu", "Andika-Bold.ttf", 80},
         {"fo_main", "Andika-Bold.ttf", 92},
         {"fo_fps", "DejaVuSans.ttf", 44},
-        {"fo_text", "Andika-Regular.ttf", 100},
-        {"fo_big", "Andika-Bold.ttf", 92},
+        {"fo_text", "Andika-Regular.ttf", 60},
+        {"fo_big", "Andika-Bold.ttf", 64},
         {"fo_bigger", "Andika-Bold.ttf", 120},
         {"fo_biggest", "Andika-Bold.ttf", 150},
     };

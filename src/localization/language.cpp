@@ -11,6 +11,11 @@
 
 namespace {
 
+// The text of an untranslated cell: "ERROR_TXT_" + code + "_" + id.
+std::string Kestro_placeholder_text(const std::string& code, int id) {
+    return "ERROR_TXT_" + code + "_" + std::to_string(id);
+}
+
 // Makes row `lang` of the text table long enough for `id`, new cells as placeholders.
 std::vector<std::string>& row_for(int lang, int id) {
     if (global.TXT.size() <= static_cast<std::size_t>(lang)) global.TXT.resize(lang + 1);
@@ -33,10 +38,6 @@ std::string device_language() {
 }
 
 } // namespace
-
-std::string Kestro_placeholder_text(const std::string& code, int id) {
-    return "ERROR_TXT_" + code + "_" + std::to_string(id);
-}
 
 const std::string& ltext(int id) {
     static const std::string none;

@@ -28,6 +28,3 @@ void Kestro_cycle_language();
 // Hooks around the English catalogue; nothing relies on them.
 void Kestro_ini_language_load();
 void Kestro_save_ini_translate();
-
-// The text of an untranslated cell: "ERROR_TXT_" + code + "_" + id.
-std::string Kestro_placeholder_text(const std::string& code, int id);

@@ -20,9 +20,6 @@ constexpr std::array<rt::Color, 6> theme_colors{
 // Darkening offset of the game palette, in percentage points.
 constexpr double DEC = 10;
 
-// A flag read from the file: a whole number, anything else counts as 0.
-int flag(double v) { return v == static_cast<int>(v) ? static_cast<int>(v) : 0; }
-
 rt::Color shade(rt::Color main, double value_percent) {
     return rt::make_color_hsv(rt::color_get_hue(main), rt::color_get_saturation(main),
                               color_set_hsv(value_percent));
@@ -36,8 +33,8 @@ void sc_color_load_ini() {
     Kestro& k = kestro();
     rt::ini_open(settings_file);
     for (int i = 0; i < 6; ++i)
-        k.ColorChosen[i] = flag(rt::ini_read_real("Colors", "Color_" + std::to_string(i), 0));
-    k.ColorChosenNumber = flag(rt::ini_read_real("Colors", "ColorN", 0));
+        k.ColorChosen[i] = settings_whole(rt::ini_read_real("Colors", "Color_" + std::to_string(i), 0));
+    k.ColorChosenNumber = settings_whole(rt::ini_read_real("Colors", "ColorN", 0));
     rt::ini_close();
 }
 

@@ -47,8 +47,7 @@ void Kestro_2_global_variables() {}
 
 // A stored language index must name a registered language.
 void Kestro_language_check() {
-    const double l = global.Language;
-    if (l < 0 || l >= kestro().LanguageID || l != std::floor(l)) global.Language = 0;
+    if (global.Language < 0 || global.Language >= kestro().LanguageID) global.Language = 0;
 }
 
 } // namespace

@@ -6,3 +6,5 @@ inline constexpr const char* settings_file = "config.ini";
 
 // Start-up step 7: music and effects volume, language index, manual-choice flag.
 void Kestro_7_ini();
+// A stored flag, count or index: a whole number; fractions and huge values read as 0.
+int settings_whole(double v);

@@ -24,9 +24,6 @@ Canvas::~Canvas() {
 
 void Canvas::draw(const rt::DrawList& list) {
     if (!ok()) return;
-    SDL_SetRenderDrawBlendMode(sdl_renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_renderer_);
     renderer_->draw(list, 1.0);
     SDL_RenderPresent(sdl_renderer_); // the software renderer runs its queue here
 }

@@ -22,7 +22,7 @@ public:
     bool ok() const { return renderer_ != nullptr; }
     int width() const { return w_; }
     int height() const { return h_; }
-    // Clears to opaque black and draws the list at scale 1.
+    // Draws the list at scale 1 over opaque black.
     void draw(const rt::DrawList& list);
     // The pixels as 0xAARRGGBB, row by row.
     std::vector<uint32_t> pixels() const;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <variant>
 
 #include "platform/sdl/asset_dir.h"
 
@@ -101,8 +102,32 @@ Renderer::Renderer(SDL_Renderer* renderer, const rt::AssetTable& assets, Fonts& 
 
 void Renderer::draw(const rt::DrawList& list, double k) {
     const double gui = list.gui_width > 0 ? list.canvas_width / list.gui_width : 1.0;
-    for (const rt::DrawItem& item : list.items) {
-        const double s = k * (item.pass == rt::Pass::Gui ? gui : 1.0);
+    auto scale = [&](const rt::DrawItem& item) { return k * (item.pass == rt::Pass::Gui ? gui : 1.0); };
+
+    // Full-screen fills are the dearest commands in software; draw only from the
+    // last one that hides everything before it (the background fill, usually).
+    const int out_w = px(list.canvas_width * k), out_h = px(list.canvas_height * k);
+    std::size_t first = 0;
+    bool covered = false;
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const auto* r = std::get_if<rt::RectCmd>(&list.items[i].cmd);
+        if (!r || r->alpha < 1) continue;
+        const double s = scale(list.items[i]);
+        if (px(std::min(r->x1, r->x2) * s) <= 0 && px(std::min(r->y1, r->y2) * s) <= 0 &&
+            px(std::max(r->x1, r->x2) * s) >= out_w && px(std::max(r->y1, r->y2) * s) >= out_h) {
+            first = i;
+            covered = true;
+        }
+    }
+    if (!covered) {
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+        const SDL_Rect all{0, 0, out_w, out_h};
+        SDL_RenderFillRect(r_, &all);
+    }
+    for (std::size_t i = first; i < list.items.size(); ++i) {
+        const rt::DrawItem& item = list.items[i];
+        const double s = scale(item);
         std::visit(
             [&](const auto& c) {
                 using T = std::decay_t<decltype(c)>;

@@ -25,7 +25,8 @@ public:
     Renderer(SDL_Renderer* renderer, const rt::AssetTable& assets, Fonts& fonts,
              std::size_t cache_bytes = default_cache_bytes);
 
-    // Draws the list with output pixel = canvas pixel x k, into the current viewport.
+    // Draws the list with output pixel = canvas pixel x k into the current viewport,
+    // over opaque black. Whatever an opaque full-canvas rectangle hides is skipped.
     void draw(const rt::DrawList& list, double k);
     // Drops every cached picture (e.g. after the output scale changed).
     void clear_cache() { cache_.clear(); }

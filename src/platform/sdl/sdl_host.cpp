@@ -1,0 +1,270 @@
+#include "platform/sdl/sdl_host.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "platform/sdl/asset_dir.h"
+#include "platform/sdl/gl_probe.h"
+#include "runtime/runtime.h"
+
+namespace sdl {
+
+namespace {
+
+constexpr const char* window_title = "Times Tables";
+// Shown until the game asks for its size.
+constexpr int initial_w = 540, initial_h = 960;
+// Budget of rasterised pictures; keeps the whole process well under 40 MB.
+constexpr std::size_t window_cache_bytes = 12u * 1024 * 1024;
+
+std::string pref_dir() {
+    char* p = SDL_GetPrefPath("", "times-tables");
+    if (!p) {
+        std::fprintf(stderr, "storage: no settings folder (%s); settings will not be kept\n", SDL_GetError());
+        return {};
+    }
+    std::string dir = p;
+    SDL_free(p);
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+int display_of(SDL_Window* w) {
+    const int i = w ? SDL_GetWindowDisplayIndex(w) : 0;
+    return i < 0 ? 0 : i;
+}
+
+// The screen area a window may cover, minus its frame.
+SDL_Rect usable_area(SDL_Window* w) {
+    SDL_Rect r{0, 0, 0, 0};
+    const int d = display_of(w);
+    if (SDL_GetDisplayUsableBounds(d, &r) != 0) SDL_GetDisplayBounds(d, &r);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (w && SDL_GetWindowBordersSize(w, &top, &left, &bottom, &right) == 0) {
+        r.w -= left + right;
+        r.h -= top + bottom;
+    }
+    return r;
+}
+
+} // namespace
+
+SdlHost::SdlHost() : storage_(std::string{}) {
+    SDL_SetHint(SDL_HINT_APP_NAME, window_title);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
+        std::exit(1);
+    }
+    if (software_gl_only()) {
+        // A CPU-rasterised GL burns a core; SDL's own software path does not.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    const SDL_Rect area = usable_area(nullptr);
+    const Size size = fit_within(initial_w, initial_h, area.w, area.h);
+    window_ = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) sdl_renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!sdl_renderer_) {
+        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        std::exit(1);
+    }
+    storage_ = Storage(pref_dir());
+}
+
+SdlHost::~SdlHost() {
+    renderer_.reset();
+    audio_.reset();
+    fonts_.reset();
+    if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+Fonts& SdlHost::fonts() {
+    if (!fonts_) fonts_ = std::make_unique<Fonts>(rt::Runtime::current().assets(), asset_dir() + "fonts/");
+    return *fonts_;
+}
+
+Audio& SdlHost::audio() {
+    if (!audio_) audio_ = std::make_unique<Audio>(rt::Runtime::current().assets());
+    return *audio_;
+}
+
+rt::TextExtent SdlHost::measure_text(rt::FontId font, std::string_view text) {
+    return fonts().measure(font, text);
+}
+
+bool SdlHost::load_sound_group(int group) { return audio().load_group(group); }
+
+void SdlHost::play_sound(rt::SoundId sound, double gain) { audio().play(sound, gain); }
+
+int SdlHost::display_width() {
+    SDL_DisplayMode m{};
+    return SDL_GetDesktopDisplayMode(display_of(window_), &m) == 0 ? m.w : 0;
+}
+
+int SdlHost::display_height() {
+    SDL_DisplayMode m{};
+    return SDL_GetDesktopDisplayMode(display_of(window_), &m) == 0 ? m.h : 0;
+}
+
+std::string SdlHost::language() { return preferred_language(); }
+
+void SdlHost::window_set_size(int w, int h) {
+    // A canvas taller than the screen is shown scaled down, never cut off.
+    const SDL_Rect area = usable_area(window_);
+    const Size s = fit_within(w, h, area.w, area.h);
+    SDL_SetWindowSize(window_, s.w, s.h);
+}
+
+void SdlHost::window_set_position(int x, int y) { SDL_SetWindowPosition(window_, x, y); }
+
+void SdlHost::window_center() {
+    const SDL_Rect area = usable_area(window_);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_SetWindowPosition(window_, area.x + (area.w - w) / 2, area.y + (area.h - h) / 2);
+}
+
+void SdlHost::window_set_fullscreen(bool on) {
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool SdlHost::window_get_fullscreen() {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+std::optional<std::string> SdlHost::storage_read(const std::string& name) { return storage_.read(name); }
+
+bool SdlHost::storage_write(const std::string& name, const std::string& data) {
+    const bool ok = storage_.write(name, data);
+    if (!ok && !storage_warned_) {
+        storage_warned_ = true;
+        std::fprintf(stderr, "storage: cannot write %s in '%s'; settings will not be kept\n", name.c_str(),
+                     storage_.dir().c_str());
+    }
+    return ok;
+}
+
+void SdlHost::open_url(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) std::fprintf(stderr, "cannot open %s: %s\n", url.c_str(), SDL_GetError());
+}
+
+uint64_t SdlHost::entropy() {
+    std::random_device rd;
+    return (static_cast<uint64_t>(rd()) << 32) ^ rd();
+}
+
+Letterbox SdlHost::current_letterbox(const rt::Runtime& rt) const {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(sdl_renderer_, &ow, &oh);
+    return letterbox(rt.canvas_width(), rt.canvas_height(), ow, oh);
+}
+
+void SdlHost::handle(const SDL_Event& e, rt::Runtime& rt) {
+    using K = rt::InputEvent::Kind;
+    auto pointer = [&](K kind, int wx, int wy) {
+        // Window points to output pixels (they differ on high-density screens), then to canvas.
+        int ww = 1, wh = 1, ow = 1, oh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(sdl_renderer_, &ow, &oh);
+        const Letterbox lb = current_letterbox(rt);
+        const double px = wx * static_cast<double>(ow) / std::max(ww, 1);
+        const double py = wy * static_cast<double>(oh) / std::max(wh, 1);
+        rt.push_input({kind, lb.to_canvas_x(px), lb.to_canvas_y(py)});
+    };
+    switch (e.type) {
+    case SDL_QUIT:
+        quit_ = true;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) pointer(K::PointerDown, e.button.x, e.button.y);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) pointer(K::PointerUp, e.button.x, e.button.y);
+        break;
+    case SDL_MOUSEMOTION:
+        pointer(K::PointerMove, e.motion.x, e.motion.y);
+        break;
+    case SDL_FINGERDOWN:
+        fingers_.insert(static_cast<long long>(e.tfinger.fingerId));
+        break;
+    case SDL_FINGERUP:
+        fingers_.erase(static_cast<long long>(e.tfinger.fingerId));
+        if (fingers_.empty() && pinching_) {
+            pinching_ = false;
+            rt.push_input({K::PinchEnd, 0, 0});
+        }
+        break;
+    case SDL_MULTIGESTURE:
+        if (!pinching_) {
+            pinching_ = true;
+            rt.push_input({K::PinchStart, 0, 0});
+        }
+        if (e.mgesture.dDist > 0) rt.push_input({K::PinchOut, 0, 0});
+        else if (e.mgesture.dDist < 0) rt.push_input({K::PinchIn, 0, 0});
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlHost::render(const rt::Runtime& rt) {
+    if (!renderer_) renderer_ = std::make_unique<Renderer>(sdl_renderer_, rt.assets(), fonts(), window_cache_bytes);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(sdl_renderer_, &ow, &oh);
+    const rt::DrawList& list = rt.draw_list();
+    const Letterbox lb = letterbox(list.canvas_width, list.canvas_height, ow, oh);
+    SDL_RenderSetViewport(sdl_renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl_renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
+    if (list.canvas_width > 0 && list.canvas_height > 0) {
+        // Drawn straight at the window's pixel size: crisp text, no full-frame scaling pass.
+        const SDL_Rect port{static_cast<int>(lb.ox), static_cast<int>(lb.oy),
+                            static_cast<int>(std::lround(list.canvas_width * lb.k)),
+                            static_cast<int>(std::lround(list.canvas_height * lb.k))};
+        // Only the bars are cleared here; the renderer covers the canvas itself.
+        const SDL_Rect bars[4] = {{0, 0, ow, port.y},
+                                  {0, port.y + port.h, ow, oh - port.y - port.h},
+                                  {0, port.y, port.x, port.h},
+                                  {port.x + port.w, port.y, ow - port.x - port.w, port.h}};
+        for (const SDL_Rect& b : bars)
+            if (b.w > 0 && b.h > 0) SDL_RenderFillRect(sdl_renderer_, &b);
+        SDL_RenderSetViewport(sdl_renderer_, &port);
+        renderer_->draw(list, lb.k);
+    } else {
+        SDL_RenderClear(sdl_renderer_);
+    }
+    SDL_RenderPresent(sdl_renderer_);
+}
+
+void SdlHost::run(rt::Runtime& rt) {
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 next = SDL_GetPerformanceCounter();
+    SDL_Event e;
+    while (!quit_) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        while (SDL_PollEvent(&e)) handle(e, rt);
+        if (quit_) break;
+        rt.frame();
+        if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) render(rt);
+        const Uint64 done = SDL_GetPerformanceCounter();
+        fps_real_ = done > start ? freq / static_cast<double>(done - start) : 1000.0;
+
+        // Targets advance by whole periods, so the rate holds although SDL_Delay is coarse.
+        const Uint64 period = static_cast<Uint64>(freq / std::max(rt.game_speed(), 1));
+        next += period;
+        if (done > next + period) next = done; // far behind (e.g. suspended): do not race to catch up
+        if (next > done) {
+            const Uint32 ms = static_cast<Uint32>(static_cast<double>(next - done) * 1000.0 / freq);
+            if (ms > 0) SDL_Delay(ms);
+        }
+    }
+}
+
+} // namespace sdl

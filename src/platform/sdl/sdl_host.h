@@ -1,0 +1,79 @@
+#pragma once
+// The desktop host: one portrait window fitted to the screen, the frame loop at
+// the game's speed, mouse and touch input in canvas pixels, sound, settings in
+// the user's data folder.
+#include <memory>
+#include <set>
+
+#include "platform/sdl/audio.h"
+#include "platform/sdl/device.h"
+#include "platform/sdl/fit.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/storage.h"
+#include "runtime/host.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace rt {
+class Runtime;
+}
+
+namespace sdl {
+
+class SdlHost : public rt::Host {
+public:
+    // Opens the window (exits the process if SDL cannot make one).
+    SdlHost();
+    ~SdlHost() override;
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    // Runs frames until the window is closed.
+    void run(rt::Runtime& rt);
+
+    // rt::Host
+    rt::TextExtent measure_text(rt::FontId font, std::string_view text) override;
+    bool load_sound_group(int group) override;
+    void play_sound(rt::SoundId sound, double gain) override;
+    int display_width() override;
+    int display_height() override;
+    bool is_android() override { return false; }
+    std::string language() override;
+    bool network_connected() override { return net_.connected(); }
+    double fps_real() override { return fps_real_; }
+    void window_set_size(int w, int h) override;
+    void window_set_position(int x, int y) override;
+    void window_center() override;
+    void window_set_fullscreen(bool on) override;
+    bool window_get_fullscreen() override;
+    std::optional<std::string> storage_read(const std::string& name) override;
+    bool storage_write(const std::string& name, const std::string& data) override;
+    void open_url(const std::string& url) override;
+    uint64_t entropy() override;
+
+private:
+    void handle(const SDL_Event& e, rt::Runtime& rt);
+    void render(const rt::Runtime& rt);
+    Letterbox current_letterbox(const rt::Runtime& rt) const;
+    // Fonts and sounds come from the running runtime's table, known once it calls.
+    Fonts& fonts();
+    Audio& audio();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_renderer_ = nullptr;
+    std::unique_ptr<Fonts> fonts_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Audio> audio_;
+    Storage storage_;
+    Connectivity net_;
+    std::set<long long> fingers_;
+    bool pinching_ = false;
+    bool quit_ = false;
+    bool storage_warned_ = false;
+    double fps_real_ = 60;
+};
+
+} // namespace sdl
