@@ -12,6 +12,7 @@ bool is_pointer(InputEvent::Kind k) { return is_button(k) || k == InputEvent::Ki
 void InputQueue::latch(PointerState& p, std::vector<InputEvent::Kind>& pinches) {
     p.pressed = false;
     p.released = false;
+    p.developer_toggle = false;
     pinches.clear();
     bool changed = false;
     while (!queue_.empty()) {
@@ -39,6 +40,7 @@ void InputQueue::latch(PointerState& p, std::vector<InputEvent::Kind>& pinches) 
             }
             break;
         case InputEvent::Kind::PointerMove: break;
+        case InputEvent::Kind::DeveloperToggle: p.developer_toggle = true; break;
         default: pinches.push_back(e.kind); break;
         }
     }

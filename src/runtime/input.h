@@ -8,7 +8,7 @@
 namespace rt {
 
 struct InputEvent {
-    enum class Kind { PointerDown, PointerUp, PointerMove, PinchStart, PinchIn, PinchOut, PinchEnd };
+    enum class Kind { PointerDown, PointerUp, PointerMove, PinchStart, PinchIn, PinchOut, PinchEnd, DeveloperToggle };
     Kind kind = Kind::PointerMove;
     double x = 0, y = 0; // canvas pixels (pointer events only)
 };
@@ -21,6 +21,7 @@ struct PointerState {
     bool pressed = false;  // went down in this frame
     bool held = false;     // is down
     bool released = false; // went up in this frame
+    bool developer_toggle = false; // a developer's overlay key went down in this frame
 };
 
 class InputQueue {

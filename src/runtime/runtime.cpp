@@ -173,6 +173,7 @@ double pointer_scene_y() { return runtime().pointer().scene_y; }
 bool pointer_pressed() { return runtime().pointer().pressed; }
 bool pointer_held() { return runtime().pointer().held; }
 bool pointer_released() { return runtime().pointer().released; }
+bool developer_toggle_pressed() { return runtime().pointer().developer_toggle; }
 
 int display_get_width() { return runtime().host().display_width(); }
 int display_get_height() { return runtime().host().display_height(); }

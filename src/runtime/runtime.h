@@ -193,6 +193,8 @@ double pointer_scene_y();
 bool pointer_pressed();
 bool pointer_held();
 bool pointer_released();
+// A developer's overlay key (F3 on desktops) went down in this frame.
+bool developer_toggle_pressed();
 
 // Device queries and actions.
 int display_get_width();

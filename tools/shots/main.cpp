@@ -7,18 +7,13 @@
 #include <vector>
 
 #include "harness/app.h"
-#include "shell/global.h"
+#include "shots/screens.h"
 
 namespace {
 
 struct Device {
     const char* name;
     offscreen::DeviceSpec spec;
-};
-
-struct Screen {
-    const char* name;
-    std::function<void(harness::App&)> reach;
 };
 
 } // namespace
@@ -29,17 +24,16 @@ int main(int argc, char** argv) {
 
     const std::vector<Device> devices = {
         {"phone", offscreen::phone()}, {"tablet", offscreen::tablet()}, {"desktop", offscreen::desktop()}};
-    const std::vector<Screen> screens = {
-        // The start state after ten seconds, with clouds across the sky.
-        {"start", [](harness::App& app) { app.run(600); }},
-    };
+    std::vector<shots::Screen> screens;
+    for (auto group : {shots::start_screens})
+        for (auto& s : group()) screens.push_back(std::move(s));
 
     int failures = 0;
     for (const auto& d : devices) {
         for (const auto& s : screens) {
             harness::App app(d.spec, 7);
             s.reach(app);
-            const auto file = out / (std::string(s.name) + "-" + d.name + ".png");
+            const auto file = out / (s.name + "-" + d.name + ".png");
             if (!app.host().render_png(app.frame(), file.string())) {
                 std::fprintf(stderr, "could not write %s\n", file.c_str());
                 ++failures;

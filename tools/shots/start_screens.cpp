@@ -1,0 +1,12 @@
+#include "shots/screens.h"
+
+namespace shots {
+
+std::vector<Screen> start_screens() {
+    return {
+        // Ten seconds in, with clouds across the sky.
+        {"start", [](harness::App& app) { app.run(600); }},
+    };
+}
+
+} // namespace shots
