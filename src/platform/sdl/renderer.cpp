@@ -125,8 +125,17 @@ void Renderer::draw(const rt::DrawList& list, double k) {
         const SDL_Rect all{0, 0, out_w, out_h};
         SDL_RenderFillRect(r_, &all);
     }
+    // While the canvas is still one colour, opaque fills of that colour change nothing
+    // (the background is filled once per coordinate system).
+    bool uniform = covered;
+    const rt::Color fill = covered ? std::get<rt::RectCmd>(list.items[first].cmd).color : rt::c_black;
     for (std::size_t i = first; i < list.items.size(); ++i) {
         const rt::DrawItem& item = list.items[i];
+        if (uniform && i != first) {
+            const auto* r = std::get_if<rt::RectCmd>(&item.cmd);
+            if (r && r->alpha >= 1 && r->color == fill) continue;
+            uniform = false;
+        }
         const double s = scale(item);
         std::visit(
             [&](const auto& c) {

@@ -201,6 +201,10 @@ void SdlHost::handle(const SDL_Event& e, rt::Runtime& rt) {
             rt.push_input({K::PinchEnd, 0, 0});
         }
         break;
+    case SDL_KEYDOWN:
+        // F3 shows or hides the developers' frame-rate overlay.
+        if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) rt.push_input({K::DeveloperToggle, 0, 0});
+        break;
     case SDL_MULTIGESTURE:
         if (!pinching_) {
             pinching_ = true;
