@@ -13,8 +13,14 @@ namespace {
 
 using harness::App;
 
+// The application with the intro already over and the start state (0) current,
+// the state every framework page shares: white, clouds, version lines.
+struct StartState : App {
+    StartState() { global.Menu = 0; }
+};
+
 TEST(Shell, StartStateShowsWhiteBackgroundAndTheTwoVersionLines) {
-    App app;
+    StartState app;
     app.run();
     ASSERT_TRUE(global.Menu.is_number());
     EXPECT_EQ(global.Version, "1.1.8 - Victory is near!");
@@ -59,7 +65,7 @@ TEST(Shell, CoolDownCountsFromFiveToMinusOneAndRestsThere) {
 }
 
 TEST(Shell, CloudsSpawnEveryHalfSecondOnlyWhileTheStateIsANumber) {
-    App app;
+    StartState app;
     app.run(29);
     EXPECT_EQ(rt::instance_number<cloud>(), 0);
     app.run(1);
@@ -82,7 +88,7 @@ TEST(Shell, CloudsSpawnEveryHalfSecondOnlyWhileTheStateIsANumber) {
 }
 
 TEST(Shell, CloudsCrossTheSceneAndThenEndThemselves) {
-    App app;
+    StartState app;
     app.run(30);
     cloud* c = app.runtime().instance_find<cloud>();
     ASSERT_NE(c, nullptr);

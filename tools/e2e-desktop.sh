@@ -36,8 +36,10 @@ for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$disp ]] && break; sleep 0.05; don
 [[ -e /tmp/.X11-unix/X$disp ]] || fail "Xvfb did not start"
 export DISPLAY=":$disp"
 
-mkdir -p "$work/home/.local/share"
-HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" "$bin" >"$work/app.log" 2>&1 &
+data="$work/home/.local/share"
+mkdir -p "$data"
+# A Czech desktop: the first start follows the device language.
+HOME="$work/home" XDG_DATA_HOME="$data" LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8 "$bin" >"$work/app.log" 2>&1 &
 app_pid=$!
 
 alive() { kill -0 "$app_pid" 2>/dev/null || fail "the game exited early"; }
@@ -79,50 +81,94 @@ shot() { # shot FILE: the window's area of the screen
 fraction() { # fraction FILE REGION FX
     convert "$1" -crop "$2" +repage -colorspace Gray -fx "$3" -format '%[fx:mean]' info:
 }
+# The same on the colour image: pixels near the main colour rgb(89, 192, 240).
+blue_fx='(abs(r*255-89) < 24 && abs(g*255-192) < 24 && abs(b*255-240) < 24) ? 1 : 0'
+blue() { convert "$1" -crop "$2" +repage -fx "$blue_fx" -format '%[fx:mean]' info:; }
 ge() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
+# A point of the GUI layer (2160 x 3840 units on this screen) in window pixels.
+gx() { echo $(( $1 * ww / 2160 )); }
+gy() { echo $(( $1 * wh / 3840 )); }
 
-# The version lines: black at opacity 0.3 over white is mid grey, darker than
-# the clouds and never black. They sit in the bottom right corner.
+# 1. The intro opens: a white splash with the framework's logo in the middle.
+shot "$work/intro.png"
+centre="$(( ww / 2 ))x$(( wh / 4 ))+$(( ww / 4 ))+$(( wh * 3 / 8 ))"
+logo=$(fraction "$work/intro.png" "$centre" 'u < 0.9 ? 1 : 0')
+white=$(fraction "$work/intro.png" "${ww}x${wh}+0+0" 'u > 0.995 ? 1 : 0')
+echo "intro: logo $logo of the centre, white $white of the window"
+ge "$logo" 0.05 || fail "no logo in the middle of the intro"
+ge "$white" 0.6 || fail "the intro is not on white"
+[[ ! -e $data/times-tables/config.ini ]] || grep -q 'Language=1' "$data/times-tables/config.ini" ||
+    fail "a Czech first start stored another language"
+
+# 2. After the intro's 171 frames the lock page asks whether to set up a lock.
+for _ in $(seq 40); do
+    alive
+    shot "$work/lock.png"
+    panel=$(blue "$work/lock.png" "${ww}x$(( wh / 12 ))+0+0")
+    ge "$panel" 0.3 && break
+    sleep 0.25
+done
+echo "lock question: main colour on $panel of the top strip"
+ge "$panel" 0.3 || fail "the lock page's question panel did not appear"
+ini="$data/times-tables/config.ini"
+[[ -f $ini ]] || fail "a Czech first start wrote no config.ini"
+grep -q '^Language=1$' "$ini" && grep -q '^LanguageNumber=1$' "$ini" && grep -q '^ManualSave=1$' "$ini" ||
+    fail "config.ini lacks Language 1, LanguageNumber 1, ManualSave 1: $(cat "$ini")"
+
+# 3. "No" (right of the centre, 300 below it) leads to the main menu.
+xdotool mousemove --window "$win" "$(gx 1580)" "$(gy 2220)" click 1
+for _ in $(seq 40); do
+    alive
+    grep -q '^Enable=2$' "$ini" 2>/dev/null && break
+    sleep 0.1
+done
+grep -q '^Enable=2$' "$ini" || fail "\"No\" did not store the declined lock"
+sleep 1 # clouds drift in at the first half-second tick of the menu
+
+# 4. The main menu: white, its buttons in the main colour, clouds, the version lines.
 vw=$(( ww * 45 / 100 )) vh=$(( wh * 8 / 100 ))
 version_region="${vw}x${vh}+$(( ww - vw ))+$(( wh - vh ))"
 version_fx='(u > 0.35 && u < 0.85) ? 1 : 0'
-
-cloud_region="${ww}x$(( wh - vh ))+0+0"
-cloud_fx='(u > 0.85 && u < 0.995) ? 1 : 0'
-
-# Wait for the start state with clouds drifting in (bounded): version lines
-# shown and some light grey in the cloud area.
 v=0 grey=0
-for _ in $(seq 60); do
+for _ in $(seq 40); do
     alive
     shot "$work/a.png"
     v=$(fraction "$work/a.png" "$version_region" "$version_fx")
-    grey=$(fraction "$work/a.png" "$cloud_region" "$cloud_fx")
+    grey=$(fraction "$work/a.png" "${ww}x$(( wh - vh ))+0+0" '(u > 0.85 && u < 0.995) ? 1 : 0')
     if ge "$v" 0.003 && ge "$grey" 0.002; then break; fi
     sleep 0.25
 done
-echo "version text: $v of the corner region"
+echo "version text: $v of the corner region; light grey: $grey"
 ge "$v" 0.003 || fail "no dark grey version text near the bottom right corner"
-echo "clouds: $grey of the cloud area"
 ge "$grey" 0.002 || fail "no light grey clouds on screen"
-
-# Background white: most of the window is pure white.
 white=$(fraction "$work/a.png" "${ww}x${wh}+0+0" 'u > 0.995 ? 1 : 0')
 echo "white: $white of the window"
-ge "$white" 0.6 || fail "background is not white (only $white of the window is white)"
-# No text-dark pixels outside the corner: the start state has no controls.
-dark=$(fraction "$work/a.png" "$cloud_region" 'u < 0.85 ? 1 : 0')
-ge 0.001 "$dark" || fail "dark pixels above the version lines ($dark): not the start state"
+ge "$white" 0.45 || fail "the menu's background is not white (only $white)"
+column="$(( ww / 2 ))x$(( wh / 4 ))+$(( ww / 4 ))+$(( wh * 22 / 100 ))"
+buttons=$(blue "$work/a.png" "$column")
+echo "menu buttons: main colour on $buttons of the column"
+ge "$buttons" 0.25 || fail "no menu buttons in the main colour"
 
-# The clouds drift: a second later the cloud area differs.
+# The clouds drift: a second later the sky differs (the buttons do not move).
 sleep 1
 alive
 shot "$work/b.png"
-convert "$work/a.png" -crop "$cloud_region" +repage "$work/a_c.png"
-convert "$work/b.png" -crop "$cloud_region" +repage "$work/b_c.png"
+sky="${ww}x$(( wh * 18 / 100 ))+0+$(( wh * 62 / 100 ))"
+convert "$work/a.png" -crop "$sky" +repage "$work/a_c.png"
+convert "$work/b.png" -crop "$sky" +repage "$work/b_c.png"
 moved=$(compare -metric AE "$work/a_c.png" "$work/b_c.png" null: 2>&1 || true)
 moved=${moved%% *}
-echo "cloud pixels changed in 1 s: $moved"
+echo "sky pixels changed in 1 s: $moved"
 ge "$moved" 50 || fail "clouds do not drift (only $moved pixels changed in a second)"
+kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null || true; app_pid=''
+
+# 5. A German desktop: no registered language matches, so nothing is written.
+rm -rf "$data/times-tables"
+HOME="$work/home" XDG_DATA_HOME="$data" LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$bin" >"$work/app2.log" 2>&1 &
+app_pid=$!
+sleep 1.5
+alive
+[[ ! -e $data/times-tables/config.ini ]] || fail "a German first start wrote config.ini: $(cat "$data/times-tables/config.ini")"
+echo "german first start: nothing written"
 
 echo "e2e-desktop: OK"
