@@ -5,6 +5,16 @@
 
 // Sprites
 inline constexpr rt::SpriteId spr_cloud = 0; // several cloud pictures, white for tinting
+inline constexpr rt::SpriteId spr_game_logo = 1;    // the game's logo picture above the framework pages
+inline constexpr rt::SpriteId spr_slider_cap = 2;   // sound slider end cap, three white layers
+inline constexpr rt::SpriteId spr_slider_bar = 3;   // sound slider bar, one unit wide, three white layers
+inline constexpr rt::SpriteId spr_slider_mark = 4;  // sound slider level mark, three white layers
+inline constexpr rt::SpriteId spr_Kestro_logo = 5;        // framework logo: 0 mark, 1 white mark, 2 wordmark, 3 both (splash)
+inline constexpr rt::SpriteId spr_kestro_intro_logo = 6;  // intro logo, one piece per image 0..3, shared centre
+inline constexpr rt::SpriteId spr_kestro_intro_text = 7;  // intro caption, reference point at its top centre
+inline constexpr rt::SpriteId spr_kestro_lock = 8;        // lock icon, white for tinting
+inline constexpr rt::SpriteId spr_round = 9;  // round counter icon of the game screens, white for tinting
+inline constexpr rt::SpriteId spr_points = 10; // points icon of the game screens, white for tinting
 
 // Fonts
 inline constexpr rt::FontId fo_basic = 0;   // version lines

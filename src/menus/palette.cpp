@@ -5,6 +5,7 @@
 #include "runtime/ini.h"
 #include "runtime/random.h"
 #include "shell/kestro.h"
+#include "shell/menu_style.h"
 #include "shell/settings.h"
 
 namespace {
@@ -70,8 +71,9 @@ void sc_color_new(PaletteFields& caller) {
         global.ColorMain = *k.ColorChosen_Ingame[rt::irandom_range(0, k.ColorChosenNumber - 1)];
     else
         global.ColorMain = k.ColorC1;
-    // 2. the menu colours on the shell
+    // 2. the menu colours on the shell, and the slider colours that follow them
     sc_color_main();
+    sc_menu_variables_custom();
     // 3. box style
     global.AlphaMain = 1;
     caller.AlphaBorder = 0.15;

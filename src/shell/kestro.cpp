@@ -8,6 +8,9 @@
 #include "localization/module_language.h"
 #include "menus/palette.h"
 #include "menus/sound.h"
+#include "modules/module_fps.h"
+#include "modules/module_intro.h"
+#include "modules/module_parent.h"
 #include "runtime/draw.h"
 #include "shell/clouds_spawner.h"
 #include "shell/gesture.h"
@@ -106,6 +109,9 @@ void Kestro::on_create() {
 
     Kestro_modules<Kestro_module_language>(0);            // 14.
     Kestro_language_check();
+    Kestro_modules<Kestro_module_intro>(-5);
+    Kestro_modules<Kestro_module_fps>(-10);
+    if (global.Module_Language == 1) Kestro_modules<Kestro_module_parent>(-5);
 }
 
 Kestro::~Kestro() {

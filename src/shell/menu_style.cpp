@@ -4,6 +4,20 @@
 #include "menus/palette.h"
 #include "shell/kestro.h"
 
+namespace {
+SliderStyle g_slider;
+} // namespace
+
+const SliderStyle& slider_style() { return g_slider; }
+
+void sc_menu_variables_custom() {
+    const Kestro& k = kestro();
+    SliderStyle s;
+    s.Kestro_SM_Col = {rt::c_black, rt::c_white, k.ColorMenu, rt::c_black, k.ColorMenu, k.ColorMenuS, rt::c_black};
+    s.Kestro_SM_Alpha = {0, 0.69, 1, 0.84, 0.98, 0.99, 0.76};
+    g_slider = s;
+}
+
 void Kestro_8_menu() {
     Kestro& k = kestro();
     k.Menu_text_scale = 1.5;
@@ -12,4 +26,5 @@ void Kestro_8_menu() {
     global.TScaleMain = global.GS;
     global.FontMain = fo_main;
     sc_color_main(); // ColorSel follows the main colour
+    sc_menu_variables_custom();
 }

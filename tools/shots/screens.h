@@ -16,5 +16,11 @@ struct Screen {
 
 // The start state.
 std::vector<Screen> start_screens();
+// The intro and every state of the parental lock.
+std::vector<Screen> modules_screens();
+// The main menu, settings, sound and colour choice pages.
+std::vector<Screen> pages_screens();
+// The game menu, the multiplier choices and the single-player modes with their overlays.
+std::vector<Screen> game_screens();
 
 } // namespace shots

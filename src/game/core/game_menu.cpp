@@ -1,8 +1,151 @@
-// The game menu: style, difficulty and mode, Back and Start.
+// The game menu: style, difficulty and mode, the description, Back and Start.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "assets/assets.h"
+#include "game/core/game_boxes.h"
 #include "game/core/game_main.h"
 #include "game/core/screens.h"
+#include "localization/language.h"
+#include "runtime/audio.h"
+#include "runtime/draw.h"
+#include "shell/cloud.h"
+#include "shell/global.h"
+
+namespace {
+
+constexpr double pair_offset = 700; // paired boxes left and right of the centre
+constexpr double label_drop = 5;    // labels sit a little below their box's centre
+constexpr double label_scale = 2.25;
+constexpr double description_fill = 0.94; // share of the description box its text may take
+constexpr int unchanged = -1;
+
+// What selecting a mode box sets.
+struct ModeRow {
+    int text;          // label
+    double x, y;       // layout units from the centre and the top
+    int style_lock, style, difficulty_lock, difficulty, multiplies, description;
+};
+constexpr std::array<ModeRow, 8> modes{{
+    {207, -1, 1840, 0, unchanged, 0, unchanged, 0, 216}, // 1 endless game
+    {208, +1, 1840, 0, unchanged, 0, unchanged, 0, 217}, // 2 duel
+    {209, -1, 2110, 0, unchanged, 0, unchanged, 0, 218}, // 3 time run
+    {210, +1, 2110, 0, unchanged, 0, unchanged, 0, 219}, // 4 quiz
+    {211, -1, 2380, 0, unchanged, 1, 0, 1, 220},         // 5 speed run
+    {212, +1, 2380, 0, unchanged, 1, 0, 1, 221},         // 6 practice
+    {213, -1, 2650, 1, 0, 1, 0, 1, 222},                 // 7 connecting
+    {214, +1, 2650, 0, unchanged, 0, unchanged, 0, 223}, // 8 hard speed run
+}};
+
+using Box = bool (*)(game_main&, double, double, rt::Color, double, double);
+
+double at_x(double side) { return global.Camera_w / 2 + side * pair_offset / global.SCME; }
+double at_y(double layout_y) { return layout_y / global.SCMR; }
+
+void label(const game_main& gm, double x, double y, const std::string& text, rt::FontId font = fo_big) {
+    rt::draw_set_font(font);
+    rt::draw_set_color(gm.ColorW);
+    rt::draw_set_halign(rt::HAlign::Center);
+    rt::draw_set_valign(rt::VAlign::Middle);
+    const double s = label_scale / global.SCME;
+    rt::draw_text_transformed(x, y + label_drop / global.SCMR, text, s, s, 0);
+}
+void label(const game_main& gm, double x, double y, int text) { label(gm, x, y, ltext(text)); }
+
+// The description, shrunk where its three lines would not fit the box (wide
+// displays make the box short against the text).
+void description_label(const game_main& gm, double x, double y, const std::string& text) {
+    rt::draw_set_font(fo_text);
+    rt::draw_set_color(gm.ColorW);
+    rt::draw_set_halign(rt::HAlign::Center);
+    rt::draw_set_valign(rt::VAlign::Middle);
+    double s = label_scale / global.SCME;
+    if (!text.empty()) {
+        s = std::min(s, description_fill * gm.RWT / global.SCME / rt::string_width(text));
+        s = std::min(s, description_fill * gm.RHT / global.SCMR / rt::string_height(text));
+    }
+    rt::draw_text_transformed(x, y + label_drop / global.SCMR, text, s, s, 0);
+}
+
+// A titled box that does nothing when tapped.
+void title(game_main& gm, double y, int text) {
+    sc_draw_rectangle_border_alpha_wide(gm, at_x(0), at_y(y), gm.Color1, gm.BorderMain, global.AlphaMain);
+    label(gm, at_x(0), at_y(y), text);
+}
+
+// One box of a pair of options; `selected` draws the highlight over it.
+// Returns true when tapped while the options are free.
+bool option(game_main& gm, Box box, double side, double y, int text, bool locked, bool selected) {
+    const double x = at_x(side);
+    const bool tapped = box(gm, x, at_y(y), locked ? gm.ColorB : gm.Color2, gm.BorderMain, global.AlphaMain);
+    if (!locked && selected) box(gm, x, at_y(y), gm.Color2S, gm.BorderMain, global.AlphaMain); // same release, ignored
+    label(gm, x, at_y(y), text);
+    return tapped && !locked;
+}
+
+void click(game_main& gm) { rt::audio_play_sound(gm.S_Click, 1, false); }
+
+void choose_mode(game_main& gm, int mode) {
+    const ModeRow& m = modes[static_cast<std::size_t>(mode - 1)];
+    gm.GameMode = mode;
+    gm.StyleLock = m.style_lock;
+    if (m.style != unchanged) gm.Style = m.style;
+    gm.DifficultyLock = m.difficulty_lock;
+    if (m.difficulty != unchanged) gm.Difficulty = m.difficulty;
+    gm.DifficultyMultiplies = m.multiplies;
+    const auto lang = static_cast<std::size_t>(global.Language);
+    if (lang >= gm.TXX.size()) gm.TXX.resize(lang + 1);
+    gm.TXX[lang] = ltext(m.description);
+}
+
+void back(game_main& gm) {
+    click(gm);
+    sc_clouds_destroy_all();
+    global.Menu = 1; // the shell's main menu over the idle scene
+}
+
+void start(game_main& gm) {
+    if (gm.GameMode == 7) {
+        click(gm);
+        gm.GMenu = -3;
+        return sc_start(gm);
+    }
+    if (gm.Style == 0 || (gm.Difficulty == 0 && gm.DifficultyLock == 0)) return; // silent
+    click(gm);
+    gm.GMenu = gm.DifficultyLock == 0 ? gm.GameMode : -1;
+    sc_start(gm);
+}
+
+const std::string& description(const game_main& gm) {
+    static const std::string none;
+    const auto lang = static_cast<std::size_t>(global.Language);
+    return lang < gm.TXX.size() ? gm.TXX[lang] : none;
+}
+
+} // namespace
 
 void sc_draw_game_menu(game_main& gm) {
     gm.MenuType = "Menu";
-    // The screen's controls come with the mode.
+    using B = Box;
+    const B big = sc_draw_rectangle_border_alpha_big, small = sc_draw_rectangle_border_alpha_small;
+    const bool sl = gm.StyleLock == 1, dl = gm.DifficultyLock == 1;
+
+    title(gm, 150, 200);
+    if (option(gm, big, -1, 510, 201, sl, gm.Style == 1)) click(gm), gm.Style = 1;
+    if (option(gm, big, +1, 510, 202, sl, gm.Style == 2)) click(gm), gm.Style = 2;
+    title(gm, 870, 203);
+    if (option(gm, big, -1, 1230, 204, dl, gm.Difficulty == 1)) click(gm), gm.Difficulty = 1, gm.DifficultyRange = 100;
+    if (option(gm, big, +1, 1230, 205, dl, gm.Difficulty == 2)) click(gm), gm.Difficulty = 2, gm.DifficultyRange = 400;
+    title(gm, 1590, 206);
+    for (int mode = 1; mode <= 8; ++mode) {
+        const ModeRow& m = modes[static_cast<std::size_t>(mode - 1)];
+        if (option(gm, small, m.x, m.y, m.text, false, gm.GameMode == mode)) click(gm), choose_mode(gm, mode);
+    }
+    sc_draw_rectangle_border_alpha_text(gm, at_x(0), at_y(2970), gm.Color3, gm.BorderMain, global.AlphaMain);
+    description_label(gm, at_x(0), at_y(2970), description(gm));
+    if (sc_draw_rectangle_border_alpha_largest(gm, at_x(-1), at_y(3440), gm.Color4, gm.BorderMain, global.AlphaMain)) back(gm);
+    label(gm, at_x(-1), at_y(3440), 0);
+    if (sc_draw_rectangle_border_alpha_largest(gm, at_x(+1), at_y(3440), gm.Color4, gm.BorderMain, global.AlphaMain)) start(gm);
+    label(gm, at_x(+1), at_y(3440), 215);
 }

@@ -1,13 +1,5 @@
-// The multiplier choice screens: 1 to 10 (connecting) and 1 to 20.
-#include "game/core/game_main.h"
+// The full multiplier choice, 1 to 20 (speed run and practice).
 #include "game/core/screens.h"
+#include "game/modes/multiplier_choice.h"
 
-void sc_game_mode_choose_low(game_main& gm) {
-    gm.MenuType = "Menu";
-    // The screen's controls come with the mode.
-}
-
-void sc_game_mode_choose(game_main& gm) {
-    gm.MenuType = "Menu";
-    // The screen's controls come with the mode.
-}
+void sc_game_mode_choose(game_main& gm) { sc_multiplier_choice(gm, 20); }

@@ -1,0 +1,52 @@
+// One drawing and hit-testing routine behind all seventeen box kinds.
+#include "game/core/game_boxes.h"
+
+#include "game/core/game_main.h"
+#include "runtime/draw.h"
+#include "runtime/runtime.h"
+#include "shell/global.h"
+
+namespace {
+
+// Draws a w x h box (layout units) centred on (x, y) and reports a release
+// inside it, edges included. `end_button` adds the overlay rule of the end kind.
+bool box(const game_main& gm, double w, double h, double x, double y, rt::Color colour, double band, double alpha,
+         bool end_button = false) {
+    const double half_w = w / global.SCME / 2;
+    const double half_h = h / global.SCMR / 2;
+    const double x1 = x - half_w, y1 = y - half_h, x2 = x + half_w, y2 = y + half_h;
+    rt::draw_set_color(colour);
+    rt::draw_set_alpha(alpha);
+    rt::draw_rectangle(x1, y1, x2, y2);
+    rt::draw_set_color(rt::c_black);
+    rt::draw_set_alpha(gm.AlphaBorder);
+    rt::draw_rectangle(x1, y2 - band, x2, y2);
+    rt::draw_set_alpha(1);
+
+    if (!rt::pointer_released() || global.Menu_delay != -1) return false;
+    if (end_button && gm.Win != 0) return false;
+    const double px = rt::pointer_scene_x(), py = rt::pointer_scene_y();
+    return px >= x1 && px <= x2 && py >= y1 && py <= y2;
+}
+
+} // namespace
+
+// clang-format off
+bool sc_draw_rectangle_border_alpha_wide(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWW, gm.RHW, x, y, c, band, a); }
+bool sc_draw_rectangle_border_alpha_big(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWB, gm.RHB, x, y, c, band, a); }
+bool sc_draw_rectangle_border_alpha_small(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWS, gm.RHS, x, y, c, band, a); }
+bool sc_draw_rectangle_border_alpha_text(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWT, gm.RHT, x, y, c, band, a); }
+bool sc_draw_rectangle_border_alpha_largest(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWL, gm.RHL, x, y, c, band, a); }
+bool sc_draw_rectangle_border_alpha_dial(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWD, gm.RHD, x, y, c, band, a); }
+bool sc_draw_rectangle_border_alpha_choose(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWCH, gm.RHCH, x, y, c, band, a); }
+bool sc_draw_rectangle_border_alpha_result(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWR, gm.RHR, x, y, c, band, a); }
+bool sc_draw_rectangle_border_alpha_end(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWE, gm.RHE, x, y, c, band, a, true); }
+bool sc_draw_rectangle_border_alpha_dial_large(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWDL, gm.RHDL, x, y, c, band, a); }
+bool sc_draw_rectangle_border_alpha_result_large(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWRL, gm.RHRL, x, y, c, band, a); }
+bool sc_draw_rectangle_border_alpha_multiplies(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWM, gm.RHM, x, y, c, band, a); }
+bool sc_draw_rectangle_border_alpha_quiz(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWQ, gm.RHQ, x, y, c, band, a); }
+bool sc_draw_rectangle_border_alpha_victory(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWV, gm.RHV, x, y, c, band, a); }
+bool sc_draw_rectangle_border_alpha_tutorial(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWTU, gm.RHTU, x, y, c, band, a); }
+bool sc_draw_rectangle_border_alpha_tutorial_smaller(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWTS, gm.RHTS, x, y, c, band, a); }
+bool sc_draw_rectangle_border_alpha_tutorial_dial(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWTD, gm.RHTD, x, y, c, band, a); }
+// clang-format on

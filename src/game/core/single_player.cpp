@@ -1,0 +1,95 @@
+// Layout of the single-player screen's shared parts, in layout units.
+#include "game/core/single_player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/assets.h"
+#include "game/core/game_boxes.h"
+#include "game/core/game_main.h"
+#include "localization/language.h"
+#include "runtime/draw.h"
+#include "shell/global.h"
+
+namespace {
+
+constexpr double bar_top = 100;         // top margin of the bar
+constexpr double bar_half_width = 1350; // the bar spans the question box
+constexpr double text_gap = 80;         // from an icon to its read-out
+constexpr double question_drop = 880;   // question box centre below the top, beside SH/2
+constexpr double seconds_drop = 900;    // seconds line below the question box centre
+constexpr double glyph_shift = 10;      // the turned "=" sits a little right of centre
+constexpr double overlay_line = 100;    // overlay lines above and below the centre
+constexpr double question_fill = 0.92;  // widest share of the question box a question may take
+
+double xx() { return global.Camera_w / 2; }
+double icon_w() { return rt::sprite_get_width(spr_round) / global.SCME; }
+double icon_h() { return rt::sprite_get_height(spr_round) / global.SCME; }
+double bar_y() { return bar_top / global.SCMR + icon_h() / 2; }
+
+void text(double x, double y, const std::string& s, double scale) { rt::draw_text_transformed(x, y, s, scale, scale, 0); }
+
+} // namespace
+
+bool sc_single_top_bar(game_main& gm, const std::string& counter, rt::FontId font, double text_scale) {
+    const double y = bar_y(), left = xx() - bar_half_width / global.SCME, base = 1 / global.SCME;
+    rt::draw_sprite_ext(spr_round, 0, left + icon_w() / 2, y, base, base, 0, gm.Color4, 1);
+    rt::draw_sprite_ext(spr_points, 0, xx() + icon_w() / 2, y, base, base, 0, gm.Color4, 1);
+    rt::draw_set_font(font);
+    rt::draw_set_color(gm.Color4);
+    rt::draw_set_halign(rt::HAlign::Left);
+    rt::draw_set_valign(rt::VAlign::Middle);
+    text(left + icon_w() + text_gap / global.SCME, y, counter, text_scale / global.SCME);
+    text(xx() + icon_w() + text_gap / global.SCME, y, std::to_string(gm.Score), text_scale / global.SCME);
+
+    const double end_x = xx() + (bar_half_width - gm.RWE / 2) / global.SCME;
+    const bool tapped = sc_draw_rectangle_border_alpha_end(gm, end_x, y, gm.Color4, gm.BorderMain, global.AlphaMain);
+    rt::draw_set_font(fo_bigger);
+    rt::draw_set_color(gm.ColorW);
+    rt::draw_set_halign(rt::HAlign::Center);
+    rt::draw_text_transformed(end_x + glyph_shift / global.SCME, y, "=", 3 * base, 3 * base, 90);
+    return tapped;
+}
+
+double sc_question_box_y() { return question_drop / global.SCMR + icon_h() / 2; }
+
+void sc_question_box(game_main& gm, double text_scale) {
+    const double y = sc_question_box_y();
+    sc_draw_rectangle_border_alpha_result_large(gm, xx(), y, gm.Color1, gm.BorderMain, global.AlphaMain);
+    rt::draw_set_font(fo_biggest);
+    rt::draw_set_color(gm.ColorW);
+    rt::draw_set_halign(rt::HAlign::Center);
+    rt::draw_set_valign(rt::VAlign::Middle);
+    const std::string question = std::to_string(gm.Number_1) + gm.TXT_multiplier + std::to_string(gm.Number_2) + "= ";
+    // Large questions at three times the base scale would run out of the box:
+    // shrink to fit the longest answer, so the size holds while typing.
+    const double fit = question_fill * gm.RWRL / global.SCME / rt::string_width(question + "888");
+    text(xx(), y, question + gm.NumberResult, std::min(text_scale / global.SCME, fit));
+}
+
+void sc_seconds_line(game_main& gm, int frames) {
+    const long seconds = std::lround(static_cast<double>(frames) / global.Game_speed);
+    rt::draw_set_font(fo_biggest);
+    rt::draw_set_color(gm.Color4);
+    rt::draw_set_halign(rt::HAlign::Center);
+    rt::draw_set_valign(rt::VAlign::Middle);
+    text(xx(), sc_question_box_y() + seconds_drop / global.SCMR, std::to_string(seconds) + " " + ltext(229),
+         3 / global.SCME);
+}
+
+void sc_result_overlay(game_main& gm) {
+    const double x = xx(), y = global.Camera_h / 2, base = 1 / global.SCME;
+    sc_draw_rectangle_border_alpha_victory(gm, x, y, gm.ColorW, gm.BorderMain, 1);
+    rt::draw_set_color(gm.ColorB);
+    rt::draw_set_halign(rt::HAlign::Center);
+    rt::draw_set_valign(rt::VAlign::Middle);
+    if (gm.Win == 1) {
+        rt::draw_set_font(fo_biggest);
+        text(x, y - overlay_line / global.SCMR, ltext(230), base);
+        rt::draw_set_font(fo_bigger);
+        text(x, y + overlay_line / global.SCMR, ltext(227) + ": " + std::to_string(gm.Score), base);
+    } else if (gm.Win == 2) {
+        rt::draw_set_font(fo_biggest);
+        text(x, y, ltext(231), base);
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The parts of the single-player game screen that the endless game, the time
+// run, the speed runs and practice share: top bar, question box, seconds line
+// and result overlay. Positions follow the view (XX = half its width).
+#include <string>
+
+#include "runtime/assets.h"
+
+struct game_main;
+
+// Round icon and counter, points icon and score, the end button; true when the end button was tapped.
+bool sc_single_top_bar(game_main& gm, const std::string& counter, rt::FontId font, double text_scale);
+// The question box with "a x b= answer" at `text_scale` times the base text scale.
+void sc_question_box(game_main& gm, double text_scale);
+// Centre of the question box in scene units.
+double sc_question_box_y();
+// The remaining whole seconds of a countdown in frames, below the question box.
+void sc_seconds_line(game_main& gm, int frames);
+// The result overlay of `Win` 1 (finished, with the points) or 2 (time is up).
+void sc_result_overlay(game_main& gm);

@@ -1,0 +1,30 @@
+#include "menus/game_logo.h"
+#include "menus/links.h"
+#include "menus/pages.h"
+#include "runtime/runtime.h"
+#include "shell/cloud.h"
+#include "shell/kestro.h"
+#include "shell/scenes.h"
+
+namespace {
+
+// Hands the screen to the game controller of a freshly entered scene.
+void enter_scene(const char* scene) {
+    global.Menu = "Game";
+    rt::scene_goto(scene);
+    kestro().alarm[1] = 5; // view refresh once the scene is in place
+    sc_clouds_destroy_all();
+}
+
+} // namespace
+
+void sc_menu_1() {
+    if (!(global.Menu == 1)) return;
+    sc_draw_game_logo();
+    if (sc_menu_button(1, 1)) enter_scene(ro_game);      // "New Game"
+    if (sc_menu_button(2, 11)) enter_scene(ro_tutorial); // "Teaching"
+    if (sc_menu_button(3, 2)) global.Menu = 3;           // "Settings"
+    if (sc_menu_button(4, 18)) global.Menu = 5;          // "Adjust colors"
+    // Links out of the game stay hidden while the parental lock is active.
+    if (global.ParentAproval != 1 && sc_menu_button(6, 12)) rt::url_open(link_rate());
+}

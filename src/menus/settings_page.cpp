@@ -1,0 +1,15 @@
+#include "localization/language.h"
+#include "menus/game_logo.h"
+#include "menus/links.h"
+#include "menus/pages.h"
+#include "runtime/runtime.h"
+#include "shell/global.h"
+
+void sc_menu_3() {
+    if (!(global.Menu == 3)) return;
+    sc_draw_game_logo();
+    if (sc_menu_button(1, 14)) global.Menu = 4;         // "Sound & Music"
+    if (sc_menu_button(2, 15)) Kestro_cycle_language(); // "Language"
+    if (sc_menu_button(3, 0)) global.Menu = 1;          // "Back"
+    if (global.ParentAproval != 1 && sc_menu_button(6, 17)) rt::url_open(link_translate());
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The parental lock: a three-digit code of the parent's choosing guards the
+// start of the game and the pages outside it. The module owns the lock page
+// (`global.Menu` "Parent") and the lock icon on the main, settings and sound pages.
+#include <string>
+
+#include "runtime/instance.h"
+
+struct Kestro_module_parent : rt::Instance {
+    void on_create() override;
+    void on_draw_gui() override;
+
+    std::string ParentPass;     // stored code (digest or three plain digits); the code being set up
+    std::string ParentPassTemp; // code typed on the start-up and unlock pages
+    int ParentPassWrite = 0;    // state 0 sub-page: 0 the question, 1 the code entry
+};
+
+// Reads the lock state and the stored code from the settings file.
+void Kestro_parent_ini_load(Kestro_module_parent& m);
+// The lock icon's action, by lock state.
+void Kestro_parent_switch(Kestro_module_parent& m);
+// Whether a typed code opens the lock stored in ParentPass.
+bool Kestro_parent_match(const Kestro_module_parent& m, const std::string& typed);

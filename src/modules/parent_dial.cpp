@@ -1,0 +1,76 @@
+#include "modules/parent_dial.h"
+
+#include <cstdio>
+
+#include "modules/module_parent.h"
+#include "modules/parent_widgets.h"
+#include "runtime/digest.h"
+#include "runtime/ini.h"
+#include "runtime/runtime.h"
+#include "shell/kestro.h"
+#include "shell/settings.h"
+
+namespace {
+
+std::string& field(Kestro_module_parent& m, int target) {
+    return target == dial_to_pass ? m.ParentPass : m.ParentPassTemp;
+}
+
+// Key labels from the top row down; "<" deletes, ">" confirms.
+constexpr const char* dial_keys[4][3] = {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"<", "0", ">"}};
+constexpr double dial_row_rise[4] = {1050, 800, 550, 300};
+constexpr double dial_column_gap = 600;
+
+} // namespace
+
+void Kestro_parent_dial_create(Kestro_module_parent& m, int mode, int target) {
+    const double cx = rt::display_get_gui_width() / 2;
+    const double b = rt::display_get_gui_height() - 200;
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const std::string key = dial_keys[row][col];
+            if (!Kestro_parent_dial(cx + dial_column_gap * (col - 1), b - dial_row_rise[row], key)) continue;
+            if (key == "<") Kestro_parent_dial_remove(m, target);
+            else if (key == ">") Kestro_parent_dial_enter(m, mode);
+            else Kestro_parent_dial_add(m, target, key[0] - '0');
+        }
+    }
+}
+
+void Kestro_parent_dial_add(Kestro_module_parent& m, int target, int digit) {
+    set_menu_delay();
+    std::string& f = field(m, target);
+    if (f.size() == 3) return;
+    if (f == "?") f.clear();
+    f += static_cast<char>('0' + digit);
+}
+
+void Kestro_parent_dial_remove(Kestro_module_parent& m, int target) {
+    set_menu_delay();
+    std::string& f = field(m, target);
+    if (f.empty() || f == "?") return;
+    f.pop_back();
+    if (f.empty()) f = "?";
+}
+
+void Kestro_parent_dial_enter(Kestro_module_parent& m, int mode) {
+    set_menu_delay();
+    if (mode == dial_setup) {
+        if (m.ParentPass.size() != 3) return; // text 107 on the page states the rule
+        global.ParentAproval = 1;
+        // Only the digest reaches the file. Without one nothing is stored: the
+        // lock holds for this run and the next start asks again.
+        const std::string digest = rt::digest_create(m.ParentPass);
+        if (!digest.empty()) {
+            rt::ini_open(settings_file);
+            rt::ini_write_string("Parent", "Enable", "1");
+            rt::ini_write_string("Parent", "Pass", digest);
+            rt::ini_close();
+        } else {
+            std::fprintf(stderr, "parental lock: no digest could be made; the lock is not stored\n");
+        }
+        global.Menu = 1;
+    } else if (mode == dial_check) {
+        if (Kestro_parent_match(m, m.ParentPassTemp)) global.Menu = 1;
+    }
+}

@@ -1,0 +1,164 @@
+// The multiplier choice screens and practice: the range rule, the shuffled
+// lists, the neighbouring offers, and taps that must not pass through a
+// screen change.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "assets/assets.h"
+#include "game/core/game_main.h"
+#include "harness/game_play.h"
+#include "shell/global.h"
+
+namespace {
+
+using harness::plays_of;
+using harness::press;
+
+class Practice : public ::testing::Test {
+protected:
+    void open_choice(const char* mode = "Practice", const char* style = "Choice") {
+        ASSERT_TRUE(press(app, style));
+        ASSERT_TRUE(press(app, mode));
+        ASSERT_TRUE(press(app, "Start"));
+        ASSERT_TRUE(gm.GMenu == -1 || gm.GMenu == -3);
+    }
+    // Picks multiplier k and starts; the last frame is practice's first.
+    void start_practice(int k, const char* style = "Choice") {
+        open_choice("Practice", style);
+        if (k != 1) {
+            ASSERT_TRUE(press(app, std::to_string(k)));
+        }
+        ASSERT_TRUE(app.tap_label("Start"));
+        ASSERT_EQ(gm.GMenu, 6);
+    }
+    // Answers right; returns the second factor asked.
+    int answer_right() {
+        const int asked = gm.Number_2;
+        if (gm.Style == 1) harness::tap_offer(app, 2);
+        else harness::type(app, std::to_string(gm.Number_1 * gm.Number_2) + ">");
+        app.settle();
+        app.run(1);
+        return asked;
+    }
+    harness::App app{offscreen::phone(), 9};
+    game_main& gm = harness::enter_game(app);
+};
+
+TEST_F(Practice, RangeFollowsTheLastNumberTapped) {
+    open_choice();
+    EXPECT_EQ(gm.Multiplies, 1);
+    EXPECT_EQ(harness::fill_at(app, -900, 680), gm.Color2S);
+    EXPECT_EQ(harness::fill_at(app, -300, 680), gm.Color2);
+    ASSERT_TRUE(press(app, "15"));
+    EXPECT_EQ(gm.DifficultyRange, 400);
+    ASSERT_TRUE(press(app, "3"));
+    EXPECT_EQ(gm.Multiplies, 3);
+    EXPECT_EQ(gm.DifficultyRange, 100);
+    EXPECT_EQ(harness::fill_at(app, 300, 680), gm.Color2S);
+    const int clicks = plays_of(app, snd_click);
+    ASSERT_TRUE(press(app, "3"));
+    EXPECT_EQ(plays_of(app, snd_click), clicks) << "the selected number is inert";
+
+    // Back, then Start again: 1 is selected whatever was before.
+    ASSERT_TRUE(press(app, "Back"));
+    EXPECT_EQ(gm.GMenu, 0);
+    ASSERT_TRUE(press(app, "Start"));
+    EXPECT_EQ(gm.Multiplies, 1);
+    EXPECT_EQ(gm.DifficultyRange, 100);
+}
+
+TEST_F(Practice, ShortChoiceOffersOneToTen) {
+    open_choice("Connecting");
+    ASSERT_EQ(gm.GMenu, -3);
+    EXPECT_TRUE(app.find_text("10"));
+    EXPECT_FALSE(app.find_text("11"));
+    const int clicks = plays_of(app, snd_click);
+    harness::tap_layout(app, 300, 1740); // where 11 stands on the full screen
+    app.run(1);
+    EXPECT_EQ(gm.Multiplies, 1);
+    EXPECT_EQ(plays_of(app, snd_click), clicks);
+    EXPECT_TRUE(app.find_text("Choose multiplier to practice"));
+}
+
+TEST_F(Practice, ListOfTheChosenMultiplierEachFactorOnceWithNeighbouringOffers) {
+    struct Case {
+        int multiplier, length;
+        const char* style;
+    };
+    for (const Case c : {Case{7, 10, "Choice"}, Case{12, 20, "Write"}}) {
+        SCOPED_TRACE(c.multiplier);
+        start_practice(c.multiplier, c.style);
+        app.settle();
+        EXPECT_EQ(gm.Score, 0);
+        EXPECT_EQ(gm.PracticeTurnMax, c.length);
+        std::vector<int> asked;
+        for (int k = 1; k <= c.length; ++k) {
+            EXPECT_TRUE(app.find_text(std::to_string(k) + "/" + std::to_string(c.length)));
+            EXPECT_EQ(gm.Number_1, c.multiplier);
+            const int p = gm.Number_1 * gm.Number_2;
+            EXPECT_EQ(std::multiset<int>({gm.Hint_1, gm.Hint_2, gm.Hint_R}), std::multiset<int>({p - 1, p, p + 1}));
+            asked.push_back(answer_right());
+        }
+        std::vector<int> expected(static_cast<std::size_t>(c.length));
+        for (int i = 0; i < c.length; ++i) expected[static_cast<std::size_t>(i)] = i + 1;
+        EXPECT_NE(asked, expected) << "shuffled";
+        std::sort(asked.begin(), asked.end());
+        EXPECT_EQ(asked, expected);
+        EXPECT_EQ(gm.Win, 1);
+        EXPECT_EQ(gm.Score, c.length);
+        EXPECT_TRUE(app.find_text("Finished!"));
+        EXPECT_TRUE(app.find_text("Number of points: " + std::to_string(c.length)));
+        EXPECT_EQ(app.plays().back().sound, snd_win);
+        app.run(240);
+        ASSERT_EQ(gm.GMenu, 0);
+        app.settle();
+    }
+}
+
+TEST_F(Practice, OneTimesOneOffersZeroOneAndTwo) {
+    start_practice(1);
+    app.settle();
+    while (gm.Number_2 != 1) answer_right();
+    EXPECT_EQ(std::multiset<int>({gm.Hint_1, gm.Hint_2, gm.Hint_R}), std::multiset<int>({0, 1, 2}));
+    for (const char* n : {"0", "1", "2"}) EXPECT_TRUE(app.find_text(n)) << n;
+}
+
+TEST_F(Practice, WrongAnswersCostAPointAndKeepTheQuestion) {
+    start_practice(4, "Write");
+    app.settle();
+    answer_right();
+    ASSERT_EQ(gm.Score, 1);
+    const int asked = gm.Number_2;
+    harness::type(app, ">");
+    EXPECT_EQ(app.plays().back().sound, snd_wrong);
+    EXPECT_EQ(gm.Score, 0);
+    harness::type(app, "999>");
+    EXPECT_EQ(gm.Score, 0);
+    EXPECT_EQ(gm.Number_2, asked);
+    EXPECT_EQ(gm.PracticeTurn, 2);
+}
+
+TEST_F(Practice, ATapThatChangesTheScreenDoesNotReachTheNextOne) {
+    // The choice screen's Back lies over the game menu's Back, which runs in the same frame.
+    open_choice();
+    harness::tap_layout(app, -650, 3420);
+    EXPECT_EQ(gm.GMenu, 0);
+    EXPECT_TRUE(global.Menu == "Game");
+    app.settle();
+    // Its Start lies over practice's ">" key, also drawn in the same frame.
+    ASSERT_TRUE(press(app, "Write"));
+    ASSERT_TRUE(press(app, "Start"));
+    ASSERT_EQ(gm.GMenu, -1);
+    const int wrongs = plays_of(app, snd_wrong);
+    harness::tap_layout(app, 700, 3520);
+    EXPECT_EQ(gm.GMenu, 6);
+    app.run(10);
+    EXPECT_EQ(gm.PracticeTurn, 1);
+    EXPECT_EQ(plays_of(app, snd_wrong), wrongs);
+}
+
+} // namespace

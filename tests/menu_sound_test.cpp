@@ -1,0 +1,156 @@
+// The sound page's effects slider: level areas found from the drawn marks,
+// held (not released) pointer, gains applied at once, level stored and reloaded.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "assets/assets.h"
+#include "harness/pages.h"
+#include "localization/language.h"
+#include "runtime/audio.h"
+#include "runtime/draw.h"
+#include "shell/kestro.h"
+
+namespace {
+
+using harness::App;
+
+struct Marks {
+    std::vector<double> x; // centres of the ten marks, left to right (GUI units)
+    double y = 0;
+    int filled = 0;        // marks showing their fill layer
+};
+
+Marks drawn_marks(const App& app) {
+    Marks m;
+    for (const auto& item : app.frame().items) {
+        const auto* s = std::get_if<rt::SpriteCmd>(&item.cmd);
+        if (!s || s->sprite != spr_slider_mark) continue;
+        if (s->frame == 0) m.x.push_back(s->x), m.y = s->y;
+        if (s->frame == 1) ++m.filled;
+    }
+    std::sort(m.x.begin(), m.x.end());
+    return m;
+}
+
+// Holds the pointer at a GUI point for one frame, then lets go and settles.
+void hold_at(App& app, double gx, double gy) {
+    app.down(app.gui_to_px(gx), app.gui_to_px(gy));
+    app.run();
+}
+
+void let_go(App& app) {
+    app.up(0, 0);
+    app.run();
+    app.settle();
+}
+
+TEST(MenuSound, EachLevelAreaSetsItsLevelWhileHeldAndMuteSilences) {
+    App app;
+    harness::open_page(app, 4);
+    Marks m = drawn_marks(app);
+    ASSERT_EQ(m.x.size(), 10u);
+    EXPECT_EQ(m.filled, 10); // a fresh installation is at full volume
+    const double pitch = m.x[1] - m.x[0];
+    const double music = rt::audio_group_get_gain(1);
+
+    // Level i (1..9) sits where mark i is drawn, level 10 one pitch right of the
+    // last mark, mute one pitch left of the first; level i fills marks 0..i-1.
+    for (int level : {3, 1, 10, 7, 0}) {
+        const double x = level == 0 ? m.x[0] - pitch : level == 10 ? m.x[9] + pitch : m.x[level];
+        hold_at(app, x, m.y);
+        EXPECT_DOUBLE_EQ(global.Effect_volume, level / 10.0) << level;
+        app.run(); // still held: the whole row is drawn at the new level
+        EXPECT_EQ(drawn_marks(app).filled, level) << level;
+        EXPECT_DOUBLE_EQ(rt::audio_group_get_gain(2), level / 10.0) << level;
+        EXPECT_DOUBLE_EQ(rt::audio_group_get_gain(1), music) << level;
+        let_go(app);
+    }
+
+    // Mark 0's place, the gap between two areas and a pointer resting without
+    // being held change nothing.
+    global.Effect_volume = 0.5;
+    for (double x : {m.x[0], (m.x[4] + m.x[5]) / 2}) {
+        hold_at(app, x, m.y);
+        EXPECT_DOUBLE_EQ(global.Effect_volume, 0.5) << x;
+        let_go(app);
+    }
+    app.move(app.gui_to_px(m.x[2]), app.gui_to_px(m.y));
+    app.run(3);
+    EXPECT_DOUBLE_EQ(global.Effect_volume, 0.5);
+}
+
+TEST(MenuSound, CapsBarAndMarksLineUpCentredUnderTheLabel) {
+    App app;
+    harness::open_page(app, 4);
+    std::vector<rt::SpriteCmd> caps, bars;
+    for (const auto& item : app.frame().items)
+        if (const auto* s = std::get_if<rt::SpriteCmd>(&item.cmd); s && s->frame == 2) {
+            if (s->sprite == spr_slider_cap) caps.push_back(*s);
+            if (s->sprite == spr_slider_bar) bars.push_back(*s);
+        }
+    ASSERT_EQ(caps.size(), 2u);
+    ASSERT_EQ(bars.size(), 1u);
+    const double cap_w = rt::sprite_get_width(spr_slider_cap) * 1.5;
+    const double left = bars[0].x, right = left + bars[0].xscale * rt::sprite_get_width(spr_slider_bar);
+    const double cx = rt::display_get_gui_width() / 2;
+    EXPECT_DOUBLE_EQ(caps[0].x + cap_w / 2, left); // the left cap ends where the bar starts
+    EXPECT_DOUBLE_EQ(caps[1].x - cap_w / 2, right);
+    EXPECT_DOUBLE_EQ(caps[1].xscale, -1.5); // mirrored
+    EXPECT_DOUBLE_EQ((left + right) / 2, cx);
+    const Marks m = drawn_marks(app);
+    EXPECT_DOUBLE_EQ((m.x.front() + m.x.back()) / 2, cx);
+    EXPECT_DOUBLE_EQ(m.y, 1100 + rt::sprite_get_height(spr_slider_bar) * 1.5 / 2 - 10);
+    EXPECT_DOUBLE_EQ(bars[0].y, m.y);
+    EXPECT_LT(caps[0].x - cap_w / 2, m.x.front() - (m.x[1] - m.x[0])); // the mute area lies on the left cap
+}
+
+TEST(MenuSound, DraggingChangesTheLevelContinuouslyEvenDuringTheCoolDown) {
+    App app;
+    harness::open_page(app, 4);
+    const Marks m = drawn_marks(app);
+    set_menu_delay(); // the slider does not wait for it
+    const std::size_t plays = app.plays().size();
+    app.down(app.gui_to_px(m.x[8]), app.gui_to_px(m.y));
+    app.run();
+    EXPECT_DOUBLE_EQ(global.Effect_volume, 0.8);
+    for (int k = 7; k >= 2; --k) {
+        app.move(app.gui_to_px(m.x[k]), app.gui_to_px(m.y));
+        app.run();
+        EXPECT_DOUBLE_EQ(global.Effect_volume, k / 10.0);
+    }
+    EXPECT_EQ(app.plays().size(), plays); // no click from the slider
+}
+
+TEST(MenuSound, LevelThreeIsStoredKeptAfterRestartAndTheClickPlaysAtIt) {
+    const std::string dir = harness::temp_dir();
+    {
+        App app(offscreen::phone(), 1, dir);
+        harness::open_page(app, 4);
+        const Marks m = drawn_marks(app);
+        hold_at(app, m.x[3], m.y);
+        let_go(app);
+        ASSERT_TRUE(app.settings());
+        EXPECT_NE(app.settings()->find("Effect_volume=0.3"), std::string::npos) << *app.settings();
+    }
+    App app(offscreen::phone(), 1, dir);
+    EXPECT_DOUBLE_EQ(global.Effect_volume, 0.3);
+    harness::open_page(app, 4);
+    EXPECT_EQ(drawn_marks(app).filled, 3);
+    ASSERT_TRUE(app.tap_label(ltext(0)));
+    ASSERT_FALSE(app.plays().empty());
+    EXPECT_EQ(app.plays().back().sound, snd_click);
+    EXPECT_DOUBLE_EQ(app.plays().back().gain, 0.3);
+
+    // Muted from the slider, the click follows: gain 0, nothing is heard.
+    global.Menu = 4;
+    app.run();
+    app.settle();
+    const Marks m = drawn_marks(app);
+    hold_at(app, m.x[0] - (m.x[1] - m.x[0]), m.y);
+    let_go(app);
+    app.tap_label(ltext(0));
+    EXPECT_DOUBLE_EQ(app.plays().back().gain, 0);
+}
+
+} // namespace

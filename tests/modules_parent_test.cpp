@@ -1,0 +1,256 @@
+// The parental lock: every lock transition driven through the whole app, with
+// what the settings file holds afterwards, and what the pages show.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "assets/assets.h"
+#include "harness/app.h"
+#include "harness/lock.h"
+#include "harness/menu.h"
+#include "localization/language.h"
+#include "modules/module_parent.h"
+#include "modules/parent_dial.h"
+#include "runtime/draw.h"
+#include "shell/kestro.h"
+
+namespace {
+
+using harness::App;
+
+constexpr int intro_frames = 172; // the lock page is drawn in frame 172
+
+Kestro_module_parent& lock() { return *rt::runtime().instance_find<Kestro_module_parent>(); }
+
+std::string upper(int id) { return rt::string_upper(ltext(id)); }
+
+bool shows(const App& app, const std::string& text) { return app.find_text(text).has_value(); }
+
+// The "Parent" section as written, or "" when the file has none.
+std::string parent_section(const App& app) {
+    const std::string file = app.settings().value_or("");
+    const auto at = file.find("[Parent]");
+    if (at == std::string::npos) return "";
+    const auto next = file.find("\n[", at + 1);
+    return file.substr(at, next == std::string::npos ? std::string::npos : next + 1 - at);
+}
+
+void key(App& app, char label) { harness::lock_key(app, label); }
+void type(App& app, const std::string& keys) { harness::lock_type(app, keys); }
+void press_icon(App& app) { harness::lock_icon_press(app); }
+
+void tap(App& app, int text_id) {
+    ASSERT_TRUE(app.tap_label(upper(text_id))) << ltext(text_id);
+    app.settle();
+}
+
+// Sets up a lock with `code` on a fresh app, ending on the main menu.
+void set_up(App& app, const std::string& code) {
+    app.run(intro_frames);
+    tap(app, 7); // "Yes"
+    type(app, code + ">");
+}
+
+TEST(ParentLock, FreshStartAsksAndNoGoesStraightToTheMenuEveryLaterStart) {
+    App app;
+    app.run(intro_frames - 1);
+    EXPECT_EQ(global.Menu, "Intro");
+    app.run();
+    ASSERT_EQ(global.Menu, "Parent");
+    EXPECT_EQ(global.ParentAproval, 0);
+    for (int id : {101, 102, 104, 105, 106, 110, 7, 8}) EXPECT_TRUE(shows(app, upper(id))) << id;
+
+    tap(app, 8); // "No"
+    EXPECT_EQ(global.Menu, 1);
+    EXPECT_EQ(global.ParentAproval, 2);
+    EXPECT_EQ(parent_section(app), "[Parent]\nEnable=2\n");
+
+    App again(offscreen::phone(), 1, app.storage_dir());
+    again.run(intro_frames);
+    EXPECT_EQ(global.Menu, 1); // the lock page passed on in its first frame
+    EXPECT_EQ(global.ParentAproval, 2);
+}
+
+TEST(ParentLock, SetUpStoresOnlyADigestAndALeadingZeroMustBeTyped) {
+    const std::string dir = harness::temp_dir();
+    {
+        App app(offscreen::phone(), 1, dir);
+        app.run(intro_frames);
+        tap(app, 7); // "Yes": the code entry
+        type(app, "01");
+        EXPECT_TRUE(shows(app, "01")) << "the set-up page shows the code being chosen";
+        key(app, '>'); // two digits: refused
+        EXPECT_EQ(global.Menu, "Parent");
+        EXPECT_EQ(parent_section(app), "");
+        type(app, "29"); // the fourth digit is ignored
+        EXPECT_EQ(lock().ParentPass, "012");
+        key(app, '>');
+        EXPECT_EQ(global.Menu, 1);
+        EXPECT_EQ(global.ParentAproval, 1);
+        const std::string section = parent_section(app);
+        EXPECT_EQ(section.rfind("[Parent]\nEnable=1\nPass=$argon2id$", 0), 0u) << section;
+        EXPECT_EQ(section.find("012"), std::string::npos);
+        EXPECT_EQ(std::count(section.begin(), section.end(), '\n'), 3);
+    }
+    App app(offscreen::phone(), 1, dir);
+    app.run(intro_frames);
+    ASSERT_EQ(global.Menu, "Parent");
+    EXPECT_TRUE(shows(app, upper(108)));
+    EXPECT_FALSE(shows(app, upper(0))) << "no way back from the start-up demand";
+    EXPECT_FALSE(shows(app, "?"));
+    type(app, "12");
+    EXPECT_TRUE(shows(app, "**"));
+    key(app, '>');
+    type(app, "0>"); // "120"
+    EXPECT_EQ(global.Menu, "Parent");
+    type(app, "<<");
+    EXPECT_TRUE(shows(app, "*"));
+    key(app, '<');
+    EXPECT_TRUE(shows(app, "?"));
+    key(app, '>'); // "?" never opens
+    EXPECT_EQ(global.Menu, "Parent");
+    type(app, "01");
+    EXPECT_TRUE(shows(app, "**")) << "typing replaces the \"?\"";
+    for (const auto& t : app.texts()) EXPECT_EQ(t.find("01"), std::string::npos) << t;
+    type(app, "2>");
+    EXPECT_EQ(global.Menu, 1);
+    EXPECT_EQ(global.ParentAproval, 1);
+}
+
+TEST(ParentLock, UnlockBackAndRemovalWalkTheTable) {
+    App app;
+    set_up(app, "468");
+    ASSERT_EQ(global.ParentAproval, 1);
+    const std::string locked = parent_section(app);
+
+    press_icon(app); // 1 -> 3: the unlock page
+    EXPECT_EQ(global.Menu, "Parent");
+    EXPECT_EQ(global.ParentAproval, 3);
+    EXPECT_TRUE(shows(app, upper(109)));
+    type(app, "46");
+    tap(app, 0); // "Back": locked again, typed digits kept until the icon
+    EXPECT_EQ(global.Menu, 1);
+    EXPECT_EQ(global.ParentAproval, 1);
+    EXPECT_EQ(parent_section(app), locked);
+
+    press_icon(app);
+    EXPECT_EQ(lock().ParentPassTemp, "");
+    type(app, "467>");
+    EXPECT_EQ(global.Menu, "Parent");
+    type(app, "<8>");
+    EXPECT_EQ(global.Menu, 1);
+    EXPECT_EQ(global.ParentAproval, 3);
+    EXPECT_EQ(parent_section(app), locked) << "unlocking writes nothing";
+
+    press_icon(app); // 3 -> 0: the section goes, the question comes
+    EXPECT_EQ(global.ParentAproval, 0);
+    EXPECT_EQ(global.Menu, "Parent");
+    EXPECT_EQ(parent_section(app), "");
+    EXPECT_TRUE(app.settings().has_value());
+    EXPECT_TRUE(shows(app, upper(101)));
+    EXPECT_EQ(lock().ParentPass, "");
+    tap(app, 8);
+    EXPECT_EQ(parent_section(app), "[Parent]\nEnable=2\n");
+
+    press_icon(app); // 2 -> 0: the file still says 2 until answered
+    EXPECT_EQ(global.ParentAproval, 0);
+    EXPECT_EQ(global.Menu, "Parent");
+    EXPECT_EQ(parent_section(app), "[Parent]\nEnable=2\n");
+    tap(app, 7);
+    EXPECT_EQ(lock().ParentPassWrite, 1);
+    EXPECT_FALSE(shows(app, "468")) << "the old code is gone";
+    tap(app, 0); // "Back" to the question
+    EXPECT_EQ(lock().ParentPassWrite, 0);
+}
+
+TEST(ParentLock, StoredFilesOpenAsTheirFormSays) {
+    struct Case {
+        const char* file;
+        int state;
+        const char* opens; // a code that opens, or nullptr
+        const char* refused;
+    };
+    const Case cases[] = {
+        {"[Parent]\nEnable=1\nPass=357\n", 1, "357", "358"}, // the older plain form
+        {"[Parent]\nEnable=1\nPass=057\n", 1, "057", "570"},
+        {"[Parent]\nEnable=2\n", 2, nullptr, nullptr},
+        {"[Parent]\nEnable=7\nPass=357\n", 0, nullptr, nullptr}, // never written: not set up
+        {"[Parent]\nEnable=1\n", 0, nullptr, nullptr},           // no code could ever open it
+        {"[Parent]\nEnable=1\nPass=12\n", 0, nullptr, nullptr},
+        {"", 0, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::string dir = harness::temp_dir();
+        harness::write_settings(dir, c.file);
+        App app(offscreen::phone(), 1, dir);
+        app.run(intro_frames);
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(global.ParentAproval, c.state);
+        if (c.state == 0) {
+            EXPECT_EQ(lock().ParentPass, "") << "the set-up entry starts empty";
+        }
+        if (c.refused) {
+            type(app, std::string(c.refused) + ">");
+            EXPECT_EQ(global.Menu, "Parent");
+            type(app, "<<<");
+        }
+        if (c.opens) {
+            type(app, std::string(c.opens) + ">");
+            EXPECT_EQ(global.Menu, 1);
+        }
+    }
+}
+
+TEST(ParentLock, KeypadFieldRules) {
+    struct Case {
+        const char* before;
+        char key; // a digit, or '<'
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", '4', "4"}, {"?", '5', "5"}, {"12", '3', "123"}, {"123", '4', "123"},
+        {"1", '<', "?"}, {"12", '<', "1"}, {"", '<', ""}, {"?", '<', "?"},
+    };
+    App app;
+    for (const auto& c : cases) {
+        for (int target : {dial_to_pass, dial_to_temp}) {
+            Kestro_module_parent& m = lock();
+            std::string& f = target == dial_to_pass ? m.ParentPass : m.ParentPassTemp;
+            f = c.before;
+            if (c.key == '<') Kestro_parent_dial_remove(m, target);
+            else Kestro_parent_dial_add(m, target, c.key - '0');
+            EXPECT_EQ(f, c.after) << c.before << " " << c.key;
+        }
+    }
+}
+
+TEST(ParentLock, IconOnlyOnMenuSettingsAndSoundTintedInTheMainColour) {
+    App app;
+    harness::to_main_menu(app);
+    auto icon = [&]() -> const rt::SpriteCmd* {
+        for (const auto& item : app.frame().items)
+            if (const auto* s = std::get_if<rt::SpriteCmd>(&item.cmd); s && s->sprite == spr_kestro_lock) return s;
+        return nullptr;
+    };
+    for (int page : {0, 1, 3, 4, 5}) {
+        global.Menu = page;
+        app.run();
+        const auto* s = icon();
+        EXPECT_EQ(s != nullptr, page == 1 || page == 3 || page == 4) << page;
+        if (!s) continue;
+        EXPECT_EQ(s->tint, global.ColorMain);
+        EXPECT_DOUBLE_EQ(s->x, 200);
+        EXPECT_DOUBLE_EQ(s->y, rt::display_get_gui_height() - 200);
+    }
+    global.Menu = "Game";
+    app.run();
+    EXPECT_EQ(icon(), nullptr);
+    // A press on the colour page, where no icon is drawn, does nothing.
+    global.Menu = 5;
+    press_icon(app);
+    EXPECT_EQ(global.Menu, 5);
+    EXPECT_EQ(global.ParentAproval, 2);
+}
+
+} // namespace

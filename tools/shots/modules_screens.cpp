@@ -1,0 +1,56 @@
+#include <string>
+
+#include "harness/lock.h"
+#include "localization/language.h"
+#include "modules/module_parent.h"
+#include "runtime/draw.h"
+#include "runtime/runtime.h"
+#include "shots/screens.h"
+
+namespace shots {
+
+namespace {
+
+constexpr int intro_frames = 172;
+
+void tap_text(harness::App& app, int id) {
+    app.tap_label(rt::string_upper(ltext(id)));
+    app.settle();
+}
+
+// A start on a stored lock (the older plain form, read by the module's own load).
+void stored_lock(harness::App& app) {
+    harness::write_settings(app.storage_dir(), "[Parent]\nEnable=1\nPass=357\n");
+    Kestro_parent_ini_load(*rt::runtime().instance_find<Kestro_module_parent>());
+    app.run(intro_frames);
+}
+
+} // namespace
+
+std::vector<Screen> modules_screens() {
+    return {
+        {"intro-splash", [](harness::App& app) { app.run(45); }},
+        {"intro-slide", [](harness::App& app) { app.run(122); }},
+        {"intro-final", [](harness::App& app) { app.run(165); }},
+        {"lock-question", [](harness::App& app) { app.run(intro_frames); }},
+        {"lock-setup-entry",
+         [](harness::App& app) {
+             app.run(intro_frames);
+             tap_text(app, 7);
+             harness::lock_type(app, "47");
+         }},
+        {"lock-startup",
+         [](harness::App& app) {
+             stored_lock(app);
+             harness::lock_type(app, "35");
+         }},
+        {"lock-unlock",
+         [](harness::App& app) {
+             stored_lock(app);
+             harness::lock_type(app, "357>");
+             harness::lock_icon_press(app);
+         }},
+    };
+}
+
+} // namespace shots

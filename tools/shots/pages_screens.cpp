@@ -1,0 +1,36 @@
+#include "harness/pages.h"
+#include "shell/global.h"
+#include "shell/kestro.h"
+#include "menus/palette.h"
+#include "shots/screens.h"
+
+namespace shots {
+
+std::vector<Screen> pages_screens() {
+    return {
+        {"menu-main", [](harness::App& app) { harness::open_main_menu(app); app.run(120); }},
+        {"menu-main-locked",
+         [](harness::App& app) {
+             harness::open_main_menu(app);
+             global.ParentAproval = 1; // links hidden
+             app.run(120);
+         }},
+        {"menu-settings", [](harness::App& app) { harness::open_page(app, 3); app.run(60); }},
+        {"menu-sound",
+         [](harness::App& app) {
+             harness::open_page(app, 4);
+             global.Effect_volume = 0.6; // a middle level
+             app.run(60);
+         }},
+        {"menu-colors",
+         [](harness::App& app) {
+             harness::open_page(app, 5);
+             kestro().ColorChosen[2] = 1; // orange and purple marked
+             kestro().ColorChosen[4] = 1;
+             sc_color_choose();
+             app.run(60);
+         }},
+    };
+}
+
+} // namespace shots
