@@ -213,7 +213,15 @@ void Renderer::sprite(const rt::SpriteCmd& c, double s) {
     if (step == 0) return;
     const rt::SpriteDef& def = assets_.sprites[static_cast<std::size_t>(c.sprite)];
     const double sx = std::abs(c.xscale) * s, sy = std::abs(c.yscale) * s;
-    const int w = px(def.width * sx), h = px(def.height * sy);
+    const double fw = def.width * sx, fh = def.height * sy;
+    const bool fx = c.xscale < 0, fy = c.yscale < 0;
+    // Local rectangle relative to the reference point, mirrored as asked.
+    double lx = -def.xorig * sx, ly = -def.yorig * sy;
+    if (fx) lx = -(lx + fw);
+    if (fy) ly = -(ly + fh);
+    // Both edges are rounded, so pictures that meet edge to edge leave no gap.
+    const double left = c.x * s + lx, top = c.y * s + ly;
+    const int w = px(left + fw) - px(left), h = px(top + fh) - px(top);
     if (w < 1 || h < 1) return;
     const int n = std::max<int>(1, static_cast<int>(def.frames.size()));
     const int frame = ((c.frame % n) + n) % n;
@@ -227,10 +235,6 @@ void Renderer::sprite(const rt::SpriteCmd& c, double s) {
         t = cache_.put(key, surf);
         if (!t) return;
     }
-    double lx = -def.xorig * sx, ly = -def.yorig * sy;
-    const bool fx = c.xscale < 0, fy = c.yscale < 0;
-    if (fx) lx = -(lx + w);
-    if (fy) ly = -(ly + h);
     blit(r_, *t, c.x * s, c.y * s, lx, ly, w, h, fx, fy, c.rotation);
 }
 
