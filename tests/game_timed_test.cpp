@@ -18,10 +18,15 @@ using harness::press;
 
 constexpr rt::Color green = rt::make_color_rgb(54, 204, 60);
 
+// Frame 1 of a course is the frame whose release hits Start (the game menu's,
+// or the multiplier choice's for the speed run): the mode's screen sits further
+// down the dispatch, so it runs in that very frame with its first countdown
+// step. From 1200 (3600) the count is -1 after frame 1201 (3601), still shown
+// as 0 seconds; the next frame, 1202 (3602), loses the course.
 struct Course {
     const char* mode;
     bool via_choice; // the speed run passes through the multiplier choice
-    int lost_in;     // frame of the loss, counting the frame of the Start release as the first
+    int lost_in;     // frame of the loss
 };
 const Course time_run{"Time run", false, 1202};
 const Course hard_speed_run{"Hard speed run", false, 3602};

@@ -1,0 +1,44 @@
+// Cost of one frame's logic on the busiest single-player screen: the time run
+// in the Write style (top bar, seconds line, question, twelve keys, clouds).
+#include <benchmark/benchmark.h>
+
+#include "game/core/game_main.h"
+#include "harness/game_play.h"
+
+namespace {
+
+void BM_FrameLogic_TimeRunKeypad(benchmark::State& state) {
+    harness::App app(offscreen::phone(), 3);
+    game_main& gm = harness::enter_game(app);
+    harness::press(app, "Write");
+    harness::press(app, "Time run");
+    harness::press(app, "Start");
+    harness::type(app, "12");
+    app.run(300); // clouds across the sky
+    for (auto _ : state) {
+        gm.GTime = gm.GTimePar; // the course never runs out while measured
+        app.run();
+        benchmark::DoNotOptimize(app.frame().items.size());
+    }
+    if (gm.GMenu != 3 || gm.Style != 2) state.SkipWithError("not on the time run's keypad");
+}
+BENCHMARK(BM_FrameLogic_TimeRunKeypad)->Unit(benchmark::kMicrosecond);
+
+// The same screen rendered at phone resolution offscreen, for comparison with the logic alone.
+void BM_RenderedFrame_TimeRunKeypad(benchmark::State& state) {
+    harness::App app(offscreen::phone(), 3);
+    game_main& gm = harness::enter_game(app);
+    harness::press(app, "Write");
+    harness::press(app, "Time run");
+    harness::press(app, "Start");
+    app.run(300);
+    for (auto _ : state) {
+        gm.GTime = gm.GTimePar;
+        app.run();
+        int w = 0, h = 0;
+        benchmark::DoNotOptimize(app.host().render(app.frame(), w, h).data());
+    }
+}
+BENCHMARK(BM_RenderedFrame_TimeRunKeypad)->Unit(benchmark::kMillisecond);
+
+} // namespace
