@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the desktop game under Xvfb at its start state for a while and prints
+# Runs the desktop game under Xvfb at its main menu for a while and prints
 # its average CPU use (% of one core) and peak resident memory.
 # Usage: tools/measure-desktop.sh BINARY [SECONDS]
 set -euo pipefail
@@ -28,7 +28,9 @@ xvfb_pid=$!
 for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$disp ]] && break; sleep 0.05; done
 [[ -e /tmp/.X11-unix/X$disp ]] || { echo "measure-desktop: Xvfb did not start" >&2; exit 1; }
 
-mkdir -p "$work/home/.local/share"
+# Lock declined: after the intro the game rests at its main menu with drifting clouds.
+mkdir -p "$work/home/.local/share/times-tables"
+printf '[Parent]\nEnable=2\n' >"$work/home/.local/share/times-tables/config.ini"
 DISPLAY=":$disp" HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" \
     "$bin" >"$work/app.log" 2>&1 &
 app_pid=$!
@@ -38,7 +40,7 @@ for _ in $(seq 100); do
     DISPLAY=":$disp" xdotool search --name "Times Tables" >/dev/null 2>&1 && break
     sleep 0.05
 done
-sleep 1
+sleep 4 # past the intro's 171 frames
 
 tck=$(getconf CLK_TCK)
 ticks() { awk '{print $14 + $15}' "/proc/$app_pid/stat"; }
