@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CONFIGURE = cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps build run test test-asan bench shots clean
+.PHONY: deps build run test test-asan bench shots clean web serve
 
 deps:
 	@tools/install-deps.sh
@@ -16,8 +16,9 @@ build: deps
 run: build
 	$(BUILD)/times-tables
 
-test: build
+test: build web
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	tools/web-test.sh
 
 # The unit and harness tests again, built with AddressSanitizer and UBSan.
 test-asan: deps
@@ -33,6 +34,16 @@ bench: build
 
 shots: build
 	$(BUILD)/tt_shots shots
+
+# The browser game in build/web/ (installs what it needs, see tools/web-deps.sh).
+web:
+	@tools/web-deps.sh
+	@tools/web-build.sh
+
+# Serves build/web/ on 127.0.0.1:8080 (WEB_PORT=...); LAN=1 serves it on this
+# machine's network address for a phone on the same home network.
+serve: web
+	tools/web-serve.sh
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) shots

@@ -1,0 +1,18 @@
+#include "runtime/digest.h"
+
+#include "platform/web/js_bridge.h"
+
+namespace rt {
+
+// The page's libsodium makes the same "$argon2id$" texts as the desktop's,
+// with the same costs, so a settings file moves between hosts.
+std::string digest_create(std::string_view secret) {
+    std::string out;
+    return web::js_digest_create(secret, out) ? out : std::string{};
+}
+
+bool digest_verify(const std::string& digest, std::string_view secret) {
+    return !digest.empty() && web::js_digest_verify(digest, secret);
+}
+
+} // namespace rt

@@ -1,0 +1,44 @@
+#pragma once
+// Calls from the host into the page's glue (web/*.js, the global `ttWeb`).
+// Strings cross as UTF-8 bytes in the wasm heap; a text the glue returns is
+// parked there and copied out with take_text.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace web {
+
+// The asset table, told to the glue before the game starts.
+void js_define_font(int id, std::string_view file, double size);
+void js_define_sprite(int id, int frames, double width, double height, double xorig, double yorig);
+void js_define_sprite_frame(int id, int frame, std::string_view file);
+
+// Width of one line of text in a font at its nominal size, in pixels.
+double js_text_width(int font, std::string_view line);
+// Line skip of a font at its nominal size, in pixels.
+double js_line_skip(int font);
+
+// Draws an encoded frame (see frame_encoder.h) on the canvas.
+void js_render(const double* ops, std::size_t count, const char* text, std::size_t text_len);
+
+// A clip's samples for Web Audio; false if the page has no audio.
+bool js_audio_define(int id, const float* samples, std::size_t count, int rate);
+void js_audio_play(int id, double gain);
+
+// The settings text under one key; nothing if absent or unreadable.
+bool js_storage_read(std::string_view name, std::string& out);
+// Replaces the text under one key in a single step; false if refused.
+bool js_storage_write(std::string_view name, std::string_view data);
+
+std::string js_language();
+bool js_online();
+void js_open_url(std::string_view url);
+uint64_t js_entropy();
+// Milliseconds from an arbitrary origin, for the frame-rate measurement.
+double js_now();
+
+// The lock-code digest through the page's libsodium.
+bool js_digest_create(std::string_view secret, std::string& out);
+bool js_digest_verify(std::string_view digest, std::string_view secret);
+
+} // namespace web

@@ -1,0 +1,180 @@
+// Draws an encoded frame (the host's frame_encoder.h describes the layout) on
+// the canvas: scene commands in canvas pixels, GUI commands scaled by canvas
+// width / GUI width. Positions are rounded as the desktop renderer rounds them.
+import { nominalSize, textBlock } from './text.js';
+import { frameBitmap, sprite } from './sprites.js';
+
+const OP_RECT = 1, OP_GRADIENT = 2, OP_LINE = 3, OP_SPRITE = 4, OP_TEXT = 5;
+const decoder = new TextDecoder();
+const cssOf = new Map();
+
+let ctx = null;
+let corner = null; // 2 x 2 picture stretched for four-corner gradients
+// Texts of the last frame with their boxes in canvas pixels (only while probing).
+export const probe = { on: false, texts: [], frame: null };
+
+export function attach(canvas) {
+  ctx = canvas.getContext('2d', { alpha: false });
+  corner = document.createElement('canvas');
+  corner.width = corner.height = 2;
+}
+
+function css(rgb) {
+  let s = cssOf.get(rgb);
+  if (!s) {
+    s = '#' + rgb.toString(16).padStart(6, '0');
+    cssOf.set(rgb, s);
+  }
+  return s;
+}
+
+function rect(x1, y1, x2, y2, rgb, alpha, s) {
+  if (alpha <= 0) return;
+  const x0 = Math.round(Math.min(x1, x2) * s), xe = Math.round(Math.max(x1, x2) * s);
+  const y0 = Math.round(Math.min(y1, y2) * s), ye = Math.round(Math.max(y1, y2) * s);
+  if (xe <= x0 || ye <= y0) return;
+  ctx.globalAlpha = Math.min(alpha, 1);
+  ctx.fillStyle = css(rgb);
+  ctx.fillRect(x0, y0, xe - x0, ye - y0);
+}
+
+function gradient(x1, y1, x2, y2, c1, c2, c3, c4, alpha, s) {
+  if (alpha <= 0) return;
+  const px = new ImageData(2, 2);
+  [c1, c2, c4, c3].forEach((c, i) => {
+    px.data[i * 4] = c >> 16;
+    px.data[i * 4 + 1] = (c >> 8) & 255;
+    px.data[i * 4 + 2] = c & 255;
+    px.data[i * 4 + 3] = 255;
+  });
+  corner.getContext('2d').putImageData(px, 0, 0);
+  ctx.globalAlpha = Math.min(alpha, 1);
+  ctx.imageSmoothingEnabled = true;
+  ctx.imageSmoothingQuality = 'low';
+  // Sampling between the four pixel centres interpolates the corners exactly.
+  ctx.drawImage(corner, 0.5, 0.5, 1, 1, x1 * s, y1 * s, (x2 - x1) * s, (y2 - y1) * s);
+}
+
+function line(x1, y1, x2, y2, width, rgb, alpha, s) {
+  if (alpha <= 0 || width <= 0) return;
+  const half = width / 2;
+  if (x1 === x2) return rect(x1 - half, Math.min(y1, y2), x1 + half, Math.max(y1, y2), rgb, alpha, s);
+  if (y1 === y2) return rect(Math.min(x1, x2), y1 - half, Math.max(x1, x2), y1 + half, rgb, alpha, s);
+  ctx.globalAlpha = Math.min(alpha, 1);
+  ctx.strokeStyle = css(rgb);
+  ctx.lineWidth = width * s;
+  ctx.lineCap = 'butt';
+  ctx.beginPath();
+  ctx.moveTo(x1 * s, y1 * s);
+  ctx.lineTo(x2 * s, y2 * s);
+  ctx.stroke();
+}
+
+// Draws a picture whose box (relative to the reference point (x, y)) starts at
+// (lx, ly), mirrored as asked, turned counterclockwise about the reference point.
+function blit(img, x, y, lx, ly, w, h, fx, fy, rotation, alpha, pad, kx) {
+  const turn = rotation % 360;
+  const dx = lx - pad * kx, dy = ly - pad, dw = w + 2 * pad * kx, dh = h + 2 * pad;
+  ctx.globalAlpha = Math.min(alpha, 1);
+  if (turn === 0 && !fx && !fy) {
+    ctx.drawImage(img, Math.round(x + dx), Math.round(y + dy), Math.round(dw), Math.round(dh));
+    return;
+  }
+  ctx.setTransform(1, 0, 0, 1, Math.round(x), Math.round(y));
+  ctx.rotate(-turn * Math.PI / 180);
+  ctx.scale(fx ? -1 : 1, fy ? -1 : 1);
+  ctx.drawImage(img, dx, dy, dw, dh);
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+}
+
+function drawSprite(id, frame, x, y, xs, ys, rot, tint, alpha, s) {
+  const def = sprite(id);
+  if (!def || alpha <= 0) return;
+  const sx = Math.abs(xs) * s, sy = Math.abs(ys) * s;
+  const w = Math.round(def.width * sx), h = Math.round(def.height * sy);
+  if (w < 1 || h < 1) return;
+  const bmp = frameBitmap(id, frame, w, h, tint, css(tint));
+  if (!bmp) return;
+  blit(bmp, x * s, y * s, -def.xorig * sx, -def.yorig * sy, w, h, xs < 0, ys < 0, rot, alpha, 0, 1);
+}
+
+function drawText(font, str, x, y, xs, ys, rot, halign, valign, rgb, alpha, s) {
+  if (!str || xs === 0 || ys === 0 || alpha <= 0) return;
+  const px = Math.round(Math.abs(ys) * s * nominalSize(font));
+  if (px < 1) return;
+  const b = textBlock(font, px, rgb, css(rgb), halign, str);
+  if (!b || b.width === 0) return;
+  const kx = Math.abs(xs / ys);
+  const w = b.width * kx, h = b.height;
+  const ax = halign === 0 ? 0 : halign === 1 ? 0.5 : 1;
+  const ay = valign === 0 ? 0 : valign === 1 ? 0.5 : 1;
+  blit(b.canvas, x * s, y * s, -w * ax, -h * ay, w, h, xs < 0, ys < 0, rot, alpha, b.pad, kx);
+  if (probe.on) probe.texts.push(textBox(str, x * s, y * s, -w * ax, -h * ay, w, h, xs < 0, ys < 0, rot));
+}
+
+// The on-canvas box of a drawn text, for tests that tap labels.
+function textBox(text, x, y, lx, ly, w, h, fx, fy, rot) {
+  const a = -rot * Math.PI / 180, c = Math.cos(a), sn = Math.sin(a);
+  const xs = [], ys = [];
+  for (const [u0, v0] of [[lx, ly], [lx + w, ly], [lx, ly + h], [lx + w, ly + h]]) {
+    const u = fx ? -u0 : u0, v = fy ? -v0 : v0;
+    xs.push(x + u * c - v * sn);
+    ys.push(y + u * sn + v * c);
+  }
+  const x0 = Math.min(...xs), y0 = Math.min(...ys);
+  return { text, x: x0, y: y0, w: Math.max(...xs) - x0, h: Math.max(...ys) - y0, rotation: rot };
+}
+
+export function render(f64, base, count, u8, textPtr) {
+  const cw = f64[base], ch = f64[base + 1], gw = f64[base + 2];
+  const canvas = ctx.canvas;
+  if (cw > 0 && ch > 0 && (canvas.width !== cw || canvas.height !== ch)) {
+    canvas.width = cw;
+    canvas.height = ch;
+  }
+  const gui = gw > 0 ? canvas.width / gw : 1;
+  if (probe.on) {
+    probe.texts = [];
+    probe.frame = { canvasWidth: cw, canvasHeight: ch, guiWidth: gw, guiHeight: f64[base + 3] };
+  }
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.globalAlpha = 1;
+  ctx.fillStyle = '#000';
+  ctx.fillRect(0, 0, canvas.width, canvas.height);
+  const end = base + count;
+  let i = base + 4;
+  while (i < end) {
+    const op = f64[i], s = f64[i + 1] === 1 ? gui : 1;
+    const a = i + 2;
+    switch (op) {
+      case OP_RECT:
+        rect(f64[a], f64[a + 1], f64[a + 2], f64[a + 3], f64[a + 4], f64[a + 5], s);
+        i = a + 6;
+        break;
+      case OP_GRADIENT:
+        gradient(f64[a], f64[a + 1], f64[a + 2], f64[a + 3], f64[a + 4], f64[a + 5], f64[a + 6], f64[a + 7],
+          f64[a + 8], s);
+        i = a + 9;
+        break;
+      case OP_LINE:
+        line(f64[a], f64[a + 1], f64[a + 2], f64[a + 3], f64[a + 4], f64[a + 5], f64[a + 6], s);
+        i = a + 7;
+        break;
+      case OP_SPRITE:
+        drawSprite(f64[a], f64[a + 1], f64[a + 2], f64[a + 3], f64[a + 4], f64[a + 5], f64[a + 6], f64[a + 7],
+          f64[a + 8], s);
+        i = a + 9;
+        break;
+      case OP_TEXT: {
+        const off = textPtr + f64[a + 1];
+        const str = decoder.decode(u8.subarray(off, off + f64[a + 2]));
+        drawText(f64[a], str, f64[a + 3], f64[a + 4], f64[a + 5], f64[a + 6], f64[a + 7], f64[a + 8], f64[a + 9],
+          f64[a + 10], f64[a + 11], s);
+        i = a + 12;
+        break;
+      }
+      default:
+        return; // an unknown command: the rest of the frame cannot be read
+    }
+  }
+}

@@ -1,0 +1,159 @@
+// Boots the browser game: starts the wasm, fonts, images and libsodium in
+// parallel, sizes the canvas, starts the game once all are ready, then runs
+// it from the animation callback at the game's speed.
+import * as audio from './audio.js';
+import * as device from './device.js';
+import { attachInput } from './input.js';
+import * as render from './render.js';
+import * as sprites from './sprites.js';
+import * as text from './text.js';
+import { images } from './build-info.js';
+
+const canvas = document.getElementById('game');
+
+// What the host's C++ side calls (js_bridge.cpp), plus read-outs for tests.
+const ttWeb = {
+  text: device.text,
+  takeText: device.takeText,
+  defineFont: text.defineFont,
+  defineSprite: sprites.defineSprite,
+  defineSpriteFrame: sprites.defineSpriteFrame,
+  textWidth: text.textWidth,
+  lineSkip: text.lineSkip,
+  render: render.render,
+  audioDefine: audio.audioDefine,
+  audioPlay: audio.audioPlay,
+  storageRead: device.storageRead,
+  storageWrite: device.storageWrite,
+  language: device.language,
+  online: device.online,
+  openUrl: device.openUrl,
+  random32: device.random32,
+  digestCreate: device.digestCreate,
+  digestVerify: device.digestVerify,
+  probe: render.probe,
+  audioStats: audio.audioStats,
+  audioState: audio.audioState,
+  frames: 0,
+  firstFrameMs: null,
+  failed: null,
+};
+globalThis.ttWeb = ttWeb;
+
+function fail(why) {
+  ttWeb.failed = String(why);
+  console.error('times-tables:', why);
+}
+
+// The game's area in CSS pixels: the whole portrait viewport, or in a
+// landscape one a centred portrait area of the viewport's aspect turned, as
+// the desktop window is.
+function gameArea() {
+  const vw = window.innerWidth, vh = window.innerHeight;
+  if (vh >= vw) return { w: vw, h: vh };
+  return { w: vh * vh / vw, h: vh };
+}
+
+function place(w, h) {
+  canvas.style.width = `${w}px`;
+  canvas.style.height = `${h}px`;
+  canvas.style.left = `${(window.innerWidth - w) / 2}px`;
+  canvas.style.top = `${(window.innerHeight - h) / 2}px`;
+}
+
+// The canvas size in device pixels as the browser lays it out.
+function measureCanvas() {
+  const a = gameArea();
+  place(a.w, a.h);
+  const fallback = () => [Math.round(a.w * devicePixelRatio), Math.round(a.h * devicePixelRatio)];
+  if (!('ResizeObserver' in window)) return Promise.resolve(fallback());
+  return new Promise((resolve) => {
+    const ro = new ResizeObserver((entries) => {
+      ro.disconnect();
+      // The exact device-pixel box where the browser knows it (some emulated
+      // devices report CSS pixels there: then the rounded product).
+      const box = entries[0].devicePixelContentBoxSize;
+      const [fw, fh] = fallback();
+      const exact = box && box[0] && Math.abs(box[0].inlineSize - fw) <= 1 && Math.abs(box[0].blockSize - fh) <= 1;
+      resolve(exact ? [box[0].inlineSize, box[0].blockSize] : [fw, fh]);
+    });
+    try {
+      ro.observe(canvas, { box: 'device-pixel-content-box' });
+    } catch (e) {
+      ro.disconnect();
+      resolve(fallback());
+    }
+  });
+}
+
+// The display is measured once; later the fixed canvas is fitted into the viewport.
+let startArea = null;
+function refit() {
+  const a = gameArea();
+  if (startArea && a.w === startArea.w && a.h === startArea.h) return place(a.w, a.h);
+  const k = Math.min(a.w / canvas.width, a.h / canvas.height);
+  place(canvas.width * k, canvas.height * k);
+}
+
+function loadWasm() {
+  return new Promise((resolve, reject) => {
+    globalThis.Module = {
+      locateFile: (p) => p,
+      onRuntimeInitialized: () => resolve(globalThis.Module),
+      onAbort: (what) => reject(new Error(`aborted: ${what}`)),
+    };
+    const s = document.createElement('script');
+    s.src = 'tt.js';
+    s.onerror = () => reject(new Error('tt.js did not load'));
+    document.head.appendChild(s);
+  });
+}
+
+function loop(M) {
+  let period = 1000 / 60;
+  let next = 0;
+  const tick = (t) => {
+    // Displays faster than the game skip callbacks; a late one runs at once.
+    if (t < next - 2) {
+      requestAnimationFrame(tick);
+      return;
+    }
+    next = t - next > period ? t + period : next + period;
+    try {
+      period = 1000 / Math.max(1, M._tt_frame());
+    } catch (e) {
+      fail(e); // the runtime is in an unknown state: stop rather than run on
+      return;
+    }
+    requestAnimationFrame(tick);
+    if (ttWeb.frames++ === 0) {
+      ttWeb.firstFrameMs = performance.now();
+      performance.mark('tt-first-frame');
+    }
+  };
+  requestAnimationFrame(tick);
+}
+
+async function boot() {
+  render.attach(canvas);
+  images.forEach((f) => sprites.preload(f));
+  const [M, size] = await Promise.all([loadWasm(), measureCanvas(), device.sodiumReady]);
+  M._tt_describe();
+  const [missingFonts, missingImages] = await Promise.all([text.loadFonts(), sprites.loadSprites()]);
+  if (missingFonts.length) console.error('times-tables: fonts not loaded:', missingFonts);
+  if (missingImages.length) console.error('times-tables: images not loaded:', missingImages);
+  canvas.width = size[0];
+  canvas.height = size[1];
+  attachInput(canvas, (kind, x, y) => M._tt_input(kind, x, y));
+  window.addEventListener('resize', refit);
+  M._tt_start(size[0], size[1]);
+  startArea = gameArea();
+  refit();
+  loop(M);
+}
+
+boot().catch(fail);
+
+if ('serviceWorker' in navigator && window.isSecureContext) {
+  navigator.serviceWorker.register('sw.js').catch((e) => console.warn('times-tables: offline cache:', e));
+}

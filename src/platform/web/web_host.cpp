@@ -1,0 +1,104 @@
+#include "platform/web/web_host.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/web/js_bridge.h"
+#include "runtime/runtime.h"
+
+namespace web {
+
+namespace {
+// Cached text sizes before the cache is emptied (texts that change every frame).
+constexpr std::size_t max_extents = 4096;
+// Key under which a settings file lives in localStorage.
+std::string storage_key(const std::string& name) { return "times-tables/" + name; }
+} // namespace
+
+void describe_assets(const rt::AssetTable& assets) {
+    for (std::size_t i = 0; i < assets.fonts.size(); ++i)
+        js_define_font(static_cast<int>(i), assets.fonts[i].file, assets.fonts[i].size);
+    for (std::size_t i = 0; i < assets.sprites.size(); ++i) {
+        const rt::SpriteDef& s = assets.sprites[i];
+        js_define_sprite(static_cast<int>(i), static_cast<int>(s.frames.size()), s.width, s.height, s.xorig,
+                         s.yorig);
+        for (std::size_t f = 0; f < s.frames.size(); ++f)
+            js_define_sprite_frame(static_cast<int>(i), static_cast<int>(f), s.frames[f]);
+    }
+}
+
+WebHost::WebHost(const rt::AssetTable& assets, int canvas_width, int canvas_height)
+    : assets_(assets), width_(canvas_width), height_(canvas_height), extents_(assets.fonts.size()),
+      line_skip_(assets.fonts.size(), 0) {}
+
+void WebHost::frame(rt::Runtime& rt) {
+    const double start = js_now();
+    rt.frame();
+    encode_frame(rt.draw_list(), encoded_);
+    js_render(encoded_.ops.data(), encoded_.ops.size(), encoded_.text.data(), encoded_.text.size());
+    const double ms = js_now() - start;
+    fps_real_ = ms > 0 ? 1000.0 / ms : 1000.0;
+}
+
+rt::TextExtent WebHost::measure_text(rt::FontId font, std::string_view text) {
+    if (font < 0 || static_cast<std::size_t>(font) >= assets_.fonts.size()) return {};
+    const auto f = static_cast<std::size_t>(font);
+    auto& known = extents_[f];
+    if (auto it = known.find(text); it != known.end()) return it->second;
+    if (line_skip_[f] <= 0) line_skip_[f] = js_line_skip(font);
+    double widest = 0;
+    int lines = 1;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t nl = text.find('\n', start);
+        const std::string_view line = text.substr(start, nl == std::string_view::npos ? nl : nl - start);
+        if (!line.empty()) widest = std::max(widest, js_text_width(font, line));
+        if (nl == std::string_view::npos) break;
+        ++lines;
+        start = nl + 1;
+    }
+    const rt::TextExtent e{widest, lines * line_skip_[f]};
+    if (++extent_count_ > max_extents) {
+        for (auto& m : extents_) m.clear();
+        extent_count_ = 1;
+    }
+    known.emplace(std::string(text), e);
+    return e;
+}
+
+bool WebHost::load_sound_group(int group) {
+    bool ok = true;
+    for (std::size_t i = 0; i < assets_.sounds.size(); ++i) {
+        const rt::SoundDef& s = assets_.sounds[i];
+        if (s.group != group) continue;
+        ok = js_audio_define(static_cast<int>(i), s.samples.data(), s.samples.size(), s.sample_rate) && ok;
+    }
+    return ok;
+}
+
+void WebHost::play_sound(rt::SoundId sound, double gain) { js_audio_play(sound, gain); }
+
+std::string WebHost::language() { return js_language(); }
+
+bool WebHost::network_connected() { return js_online(); }
+
+std::optional<std::string> WebHost::storage_read(const std::string& name) {
+    std::string text;
+    if (!js_storage_read(storage_key(name), text)) return std::nullopt;
+    return text;
+}
+
+bool WebHost::storage_write(const std::string& name, const std::string& data) {
+    const bool ok = js_storage_write(storage_key(name), data);
+    if (!ok && !storage_warned_) {
+        storage_warned_ = true;
+        std::fprintf(stderr, "storage: cannot keep %s in this browser; settings will not be kept\n", name.c_str());
+    }
+    return ok;
+}
+
+void WebHost::open_url(const std::string& url) { js_open_url(url); }
+
+uint64_t WebHost::entropy() { return js_entropy(); }
+
+} // namespace web

@@ -1,0 +1,50 @@
+// Headless Chromium from the system (never a downloaded one) through
+// playwright-core, the build served on 127.0.0.1, and the devices the game is
+// played on.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+import { serve } from './serve.mjs';
+
+export const buildDir = path.resolve(process.env.WEB_OUT || new URL('../../build/web', import.meta.url).pathname);
+
+export const devices = {
+  phone: { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
+  tablet: { viewport: { width: 800, height: 1280 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  landscape: { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false },
+};
+
+function chromiumPath() {
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('which', [name], { encoding: 'utf8' }).trim();
+    } catch {
+      // not on PATH
+    }
+  }
+  throw new Error('no Chromium on PATH (Debian package chromium)');
+}
+
+// Serves the build on 127.0.0.1 at a free port.
+export async function server() {
+  const s = await serve(buildDir, '127.0.0.1', 0);
+  return { url: `http://127.0.0.1:${s.address().port}/`, close: () => new Promise((r) => { s.close(r); s.closeAllConnections(); }) };
+}
+
+// A persistent context (a fresh profile each time) emulating a device.
+export async function open(device) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tt-chromium-'));
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath(), headless: true, args, ...devices[device],
+  });
+  const close = async () => {
+    await context.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return { context, page: context.pages()[0] || await context.newPage(), close };
+}

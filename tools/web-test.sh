@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The browser tests: the build in build/web/ played in the system's headless
+# Chromium through npm playwright-core (installed into tests/web/ from its lock).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+tests="$root/tests/web"
+command -v chromium >/dev/null || { echo "web-test: chromium is missing (Debian package chromium)" >&2; exit 1; }
+if [[ ! -d "$tests/node_modules/playwright-core" ]] || ! cmp -s "$tests/package-lock.json" "$tests/node_modules/.package-lock.json"; then
+  (cd "$tests" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+fi
+cd "$tests"
+exec node --test --test-concurrency=1 play.test.mjs
