@@ -28,6 +28,13 @@ void Canvas::draw(const rt::DrawList& list) {
     SDL_RenderPresent(sdl_renderer_); // the software renderer runs its queue here
 }
 
+bool Canvas::draw_changes(const rt::DrawList& list) {
+    if (!ok()) return false;
+    const bool drawn = renderer_->draw_changes(list, 1.0);
+    SDL_RenderPresent(sdl_renderer_);
+    return drawn;
+}
+
 std::vector<uint32_t> Canvas::pixels() const {
     std::vector<uint32_t> out(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_));
     if (!surface_) return out;

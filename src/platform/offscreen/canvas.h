@@ -24,6 +24,9 @@ public:
     int height() const { return h_; }
     // Draws the list at scale 1 over opaque black.
     void draw(const rt::DrawList& list);
+    // Repaints only what changed since the last draw_changes, as the desktop
+    // window does; false when nothing changed.
+    bool draw_changes(const rt::DrawList& list);
     // The pixels as 0xAARRGGBB, row by row.
     std::vector<uint32_t> pixels() const;
     SDL_Surface* surface() const { return surface_; }

@@ -70,6 +70,18 @@ TTF_Font* Fonts::face(rt::FontId font, int px) {
 
 rt::TextExtent Fonts::measure(rt::FontId font, std::string_view text) {
     if (font < 0 || static_cast<std::size_t>(font) >= assets_.fonts.size()) return {};
+    // Layout measures the same few texts every frame; shaping them is not cheap.
+    std::string key = std::to_string(font);
+    key.push_back('\x1f');
+    key.append(text);
+    if (auto it = measured_.find(key); it != measured_.end()) return it->second;
+    if (measured_.size() >= max_measured) measured_.clear();
+    const rt::TextExtent e = measure_uncached(font, text);
+    measured_.emplace(std::move(key), e);
+    return e;
+}
+
+rt::TextExtent Fonts::measure_uncached(rt::FontId font, std::string_view text) {
     TTF_Font* f = face(font, static_cast<int>(std::lround(assets_.fonts[static_cast<std::size_t>(font)].size)));
     if (!f) return {};
     const auto lines = split_lines(text);

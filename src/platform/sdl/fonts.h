@@ -3,6 +3,7 @@
 // every host, so layout in tests equals layout on screen) and faces at any
 // pixel size for rendering.
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,7 +33,11 @@ public:
     TTF_Font* face(rt::FontId font, int px);
 
 private:
+    rt::TextExtent measure_uncached(rt::FontId font, std::string_view text);
+    static constexpr std::size_t max_measured = 4096;
+
     const rt::AssetTable& assets_;
+    std::unordered_map<std::string, rt::TextExtent> measured_;
     std::string dir_;
     std::map<std::pair<rt::FontId, int>, TTF_Font*> faces_;
     std::vector<bool> reported_;

@@ -100,9 +100,51 @@ Renderer::Renderer(SDL_Renderer* renderer, const rt::AssetTable& assets, Fonts& 
     : r_(renderer), assets_(assets), fonts_(fonts), images_(assets, asset_dir() + "images/"),
       cache_(renderer, cache_bytes) {}
 
-void Renderer::draw(const rt::DrawList& list, double k) {
+namespace {
+double pass_scale(const rt::DrawList& list, const rt::DrawItem& item, double k) {
     const double gui = list.gui_width > 0 ? list.canvas_width / list.gui_width : 1.0;
-    auto scale = [&](const rt::DrawItem& item) { return k * (item.pass == rt::Pass::Gui ? gui : 1.0); };
+    return k * (item.pass == rt::Pass::Gui ? gui : 1.0);
+}
+
+SDL_Rect to_rect(const Box& b) { return {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}; }
+
+// Share of the output beyond which repainting everything is cheaper.
+constexpr double full_repaint_share = 0.6;
+// Most boxes repainted one by one in a frame.
+constexpr std::size_t max_boxes = 12;
+} // namespace
+
+void Renderer::draw(const rt::DrawList& list, double k) { draw_items(list, k, nullptr); }
+
+bool Renderer::draw_changes(const rt::DrawList& list, double k) {
+    std::vector<Mark> marks;
+    marks.reserve(list.items.size());
+    for (const rt::DrawItem& item : list.items)
+        marks.push_back({item_hash(item), box_of(item, pass_scale(list, item, k))});
+    const Box all{0, 0, px(list.canvas_width * k), px(list.canvas_height * k)};
+    const bool same_frame = k == last_k_ && list.canvas_width == last_w_ && list.canvas_height == last_h_;
+    std::vector<Box> boxes;
+    if (same_frame) boxes = merge_boxes(changed_boxes(last_marks_, marks), all, max_boxes);
+    last_marks_ = std::move(marks);
+    last_k_ = k, last_w_ = list.canvas_width, last_h_ = list.canvas_height;
+
+    long long area = 0;
+    for (const Box& b : boxes) area += b.area();
+    if (!same_frame || static_cast<double>(area) > full_repaint_share * static_cast<double>(all.area())) {
+        draw_items(list, k, nullptr);
+        return true;
+    }
+    for (const Box& b : boxes) {
+        const SDL_Rect r = to_rect(b);
+        SDL_RenderSetClipRect(r_, &r);
+        draw_items(list, k, &b);
+    }
+    SDL_RenderSetClipRect(r_, nullptr);
+    return !boxes.empty();
+}
+
+void Renderer::draw_items(const rt::DrawList& list, double k, const Box* clip) {
+    auto scale = [&](const rt::DrawItem& item) { return pass_scale(list, item, k); };
 
     // Full-screen fills are the dearest commands in software; draw only from the
     // last one that hides everything before it (the background fill, usually).
@@ -122,7 +164,7 @@ void Renderer::draw(const rt::DrawList& list, double k) {
     if (!covered) {
         SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-        const SDL_Rect all{0, 0, out_w, out_h};
+        const SDL_Rect all = clip ? to_rect(*clip) : SDL_Rect{0, 0, out_w, out_h};
         SDL_RenderFillRect(r_, &all);
     }
     // While the canvas is still one colour, opaque fills of that colour change nothing
@@ -137,6 +179,7 @@ void Renderer::draw(const rt::DrawList& list, double k) {
             uniform = false;
         }
         const double s = scale(item);
+        if (clip && !last_marks_[i].box.meets(*clip)) continue;
         std::visit(
             [&](const auto& c) {
                 using T = std::decay_t<decltype(c)>;
@@ -148,6 +191,50 @@ void Renderer::draw(const rt::DrawList& list, double k) {
             },
             item.cmd);
     }
+}
+
+Box Renderer::box_of(const rt::DrawItem& item, double s) {
+    constexpr double margin = 2;
+    auto box = [&](double x0, double y0, double x1, double y1, double extra) {
+        const double m = margin + extra;
+        return Box{static_cast<int>(std::floor(std::min(x0, x1) * s - m)), static_cast<int>(std::floor(std::min(y0, y1) * s - m)),
+                   static_cast<int>(std::ceil(std::max(x0, x1) * s + m)), static_cast<int>(std::ceil(std::max(y0, y1) * s + m))};
+    };
+    // A picture turned about its reference point stays within the circle
+    // through its farthest corner.
+    auto turned = [&](double x, double y, double lx, double ly, double w, double h, double rotation, double extra) {
+        if (std::fmod(rotation, 360.0) == 0) return box(x + lx, y + ly, x + lx + w, y + ly + h, extra);
+        const double r = std::max(std::hypot(lx, ly), std::max(std::hypot(lx + w, ly), std::max(std::hypot(lx, ly + h), std::hypot(lx + w, ly + h))));
+        return box(x - r, y - r, x + r, y + r, extra);
+    };
+    return std::visit(
+        [&](const auto& c) -> Box {
+            using T = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<T, rt::RectCmd> || std::is_same_v<T, rt::GradientCmd>) {
+                return box(c.x1, c.y1, c.x2, c.y2, 0);
+            } else if constexpr (std::is_same_v<T, rt::LineCmd>) {
+                return box(c.x1, c.y1, c.x2, c.y2, c.width / 2 * s);
+            } else if constexpr (std::is_same_v<T, rt::SpriteCmd>) {
+                if (c.sprite < 0 || static_cast<std::size_t>(c.sprite) >= assets_.sprites.size()) return Box{};
+                const rt::SpriteDef& d = assets_.sprites[static_cast<std::size_t>(c.sprite)];
+                const double w = d.width * std::abs(c.xscale), h = d.height * std::abs(c.yscale);
+                double lx = -d.xorig * std::abs(c.xscale), ly = -d.yorig * std::abs(c.yscale);
+                if (c.xscale < 0) lx = -(lx + w);
+                if (c.yscale < 0) ly = -(ly + h);
+                return turned(c.x, c.y, lx, ly, w, h, c.rotation, 1);
+            } else {
+                // Rasterised text may differ from its measured size by a few pixels.
+                const rt::TextExtent e = fonts_.measure(c.font, c.text);
+                const double w = e.width * std::abs(c.xscale), h = e.height * std::abs(c.yscale);
+                const double ax = c.halign == rt::HAlign::Left ? 0 : c.halign == rt::HAlign::Center ? 0.5 : 1;
+                const double ay = c.valign == rt::VAlign::Top ? 0 : c.valign == rt::VAlign::Middle ? 0.5 : 1;
+                double lx = -w * ax, ly = -h * ay;
+                if (c.xscale < 0) lx = -(lx + w);
+                if (c.yscale < 0) ly = -(ly + h);
+                return turned(c.x, c.y, lx, ly, w, h, c.rotation, 4 + 0.08 * std::max(w, h) * s);
+            }
+        },
+        item.cmd);
 }
 
 void Renderer::rect(const rt::RectCmd& c, double s) {
@@ -219,9 +306,13 @@ void Renderer::sprite(const rt::SpriteCmd& c, double s) {
     double lx = -def.xorig * sx, ly = -def.yorig * sy;
     if (fx) lx = -(lx + fw);
     if (fy) ly = -(ly + fh);
-    // Both edges are rounded, so pictures that meet edge to edge leave no gap.
+    // A stretched picture (a bar) has both edges rounded, so it meets its
+    // neighbours without a gap; one scaled evenly keeps one size wherever it
+    // moves, so a drifting picture is rasterised once.
     const double left = c.x * s + lx, top = c.y * s + ly;
-    const int w = px(left + fw) - px(left), h = px(top + fh) - px(top);
+    const bool stretched = std::abs(c.xscale) != std::abs(c.yscale);
+    const int w = stretched ? px(left + fw) - px(left) : px(fw);
+    const int h = stretched ? px(top + fh) - px(top) : px(fh);
     if (w < 1 || h < 1) return;
     const int n = std::max<int>(1, static_cast<int>(def.frames.size()));
     const int frame = ((c.frame % n) + n) % n;

@@ -5,6 +5,9 @@
 // about ten blits.
 #include <cstddef>
 
+#include <vector>
+
+#include "platform/sdl/damage.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/images.h"
 #include "platform/sdl/texture_cache.h"
@@ -28,11 +31,22 @@ public:
     // Draws the list with output pixel = canvas pixel x k into the current viewport,
     // over opaque black. Whatever an opaque full-canvas rectangle hides is skipped.
     void draw(const rt::DrawList& list, double k);
+    // For a target that keeps its pixels between frames (a software window
+    // surface): repaints only what changed since the last call, or everything
+    // when the scale or size changed or most of the picture did. False when
+    // nothing changed and nothing was drawn.
+    bool draw_changes(const rt::DrawList& list, double k);
+    // Forgets the last frame, so the next draw_changes paints everything.
+    void invalidate() { last_marks_.clear(); last_k_ = 0; }
     // Drops every cached picture (e.g. after the output scale changed).
     void clear_cache() { cache_.clear(); }
     const TextureCache& cache() const { return cache_; }
 
 private:
+    // Draws the items that meet `clip` (all items when it is null), clipped to it.
+    void draw_items(const rt::DrawList& list, double k, const Box* clip);
+    // The output pixels an item can touch, with a margin for rounding and hinting.
+    Box box_of(const rt::DrawItem& item, double s);
     void rect(const rt::RectCmd& c, double s);
     void gradient(const rt::GradientCmd& c, double s);
     void line(const rt::LineCmd& c, double s);
@@ -44,6 +58,8 @@ private:
     Fonts& fonts_;
     Images images_;
     TextureCache cache_;
+    std::vector<Mark> last_marks_;
+    double last_k_ = 0, last_w_ = 0, last_h_ = 0;
 };
 
 } // namespace sdl

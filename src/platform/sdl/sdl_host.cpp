@@ -73,6 +73,10 @@ SdlHost::SdlHost() : storage_(std::string{}) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         std::exit(1);
     }
+    // SDL's software renderer draws into the window's own surface, which keeps
+    // its pixels between frames: there only what changed is repainted.
+    SDL_RendererInfo info{};
+    retained_ = SDL_GetRendererInfo(sdl_renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     storage_ = Storage(pref_dir());
 }
 
@@ -179,6 +183,12 @@ void SdlHost::handle(const SDL_Event& e, rt::Runtime& rt) {
         rt.push_input({kind, lb.to_canvas_x(px), lb.to_canvas_y(py)});
     };
     switch (e.type) {
+    case SDL_WINDOWEVENT:
+        // The window's pixels may be gone: paint the next frame whole.
+        if (renderer_ && (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_SHOWN))
+            renderer_->invalidate();
+        break;
     case SDL_QUIT:
         quit_ = true;
         break;
@@ -224,6 +234,10 @@ void SdlHost::render(const rt::Runtime& rt) {
     SDL_GetRendererOutputSize(sdl_renderer_, &ow, &oh);
     const rt::DrawList& list = rt.draw_list();
     const Letterbox lb = letterbox(list.canvas_width, list.canvas_height, ow, oh);
+    if (ow != output_w_ || oh != output_h_) {
+        output_w_ = ow, output_h_ = oh;
+        renderer_->invalidate();
+    }
     SDL_RenderSetViewport(sdl_renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(sdl_renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
@@ -240,9 +254,14 @@ void SdlHost::render(const rt::Runtime& rt) {
         for (const SDL_Rect& b : bars)
             if (b.w > 0 && b.h > 0) SDL_RenderFillRect(sdl_renderer_, &b);
         SDL_RenderSetViewport(sdl_renderer_, &port);
-        renderer_->draw(list, lb.k);
+        if (!retained_) {
+            renderer_->draw(list, lb.k);
+        } else if (!renderer_->draw_changes(list, lb.k)) {
+            return; // nothing changed: the window still shows this frame
+        }
     } else {
         SDL_RenderClear(sdl_renderer_);
+        renderer_->invalidate();
     }
     SDL_RenderPresent(sdl_renderer_);
 }

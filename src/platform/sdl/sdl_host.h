@@ -71,6 +71,8 @@ private:
     Connectivity net_;
     std::set<long long> fingers_;
     bool pinching_ = false;
+    bool retained_ = false;         // the target keeps its pixels between frames
+    int output_w_ = 0, output_h_ = 0; // output size of the last frame
     bool quit_ = false;
     bool storage_warned_ = false;
     double fps_real_ = 60;
