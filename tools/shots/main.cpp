@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     const std::vector<Device> devices = {
         {"phone", offscreen::phone()}, {"tablet", offscreen::tablet()}, {"desktop", offscreen::desktop()}};
     std::vector<shots::Screen> screens;
-    for (auto group : {shots::start_screens, shots::pages_screens, shots::modules_screens, shots::game_screens})
+    for (auto group : {shots::start_screens, shots::pages_screens, shots::modules_screens, shots::game_screens, shots::teaching_screens, shots::duel_screens, shots::quiz_screens})
         for (auto& s : group()) screens.push_back(std::move(s));
 
     int failures = 0;

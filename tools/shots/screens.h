@@ -22,5 +22,11 @@ std::vector<Screen> modules_screens();
 std::vector<Screen> pages_screens();
 // The game menu, the multiplier choices and the single-player modes with their overlays.
 std::vector<Screen> game_screens();
+// The teaching screen in both table forms, and the main menu after its back box.
+std::vector<Screen> teaching_screens();
+// The duel in both styles mid-game, and its three results.
+std::vector<Screen> duel_screens();
+// The quiz and its results in both styles, connecting mid-puzzle and finished.
+std::vector<Screen> quiz_screens();
 
 } // namespace shots

@@ -31,23 +31,28 @@ void text(double x, double y, const std::string& s, double scale) { rt::draw_tex
 
 } // namespace
 
-bool sc_single_top_bar(game_main& gm, const std::string& counter, rt::FontId font, double text_scale) {
+bool sc_single_top_bar(game_main& gm, const std::string& counter, rt::FontId font, double text_scale,
+                       bool with_score) {
     const double y = bar_y(), left = xx() - bar_half_width / global.SCME, base = 1 / global.SCME;
     rt::draw_sprite_ext(spr_round, 0, left + icon_w() / 2, y, base, base, 0, gm.Color4, 1);
-    rt::draw_sprite_ext(spr_points, 0, xx() + icon_w() / 2, y, base, base, 0, gm.Color4, 1);
+    if (with_score) rt::draw_sprite_ext(spr_points, 0, xx() + icon_w() / 2, y, base, base, 0, gm.Color4, 1);
     rt::draw_set_font(font);
     rt::draw_set_color(gm.Color4);
     rt::draw_set_halign(rt::HAlign::Left);
     rt::draw_set_valign(rt::VAlign::Middle);
     text(left + icon_w() + text_gap / global.SCME, y, counter, text_scale / global.SCME);
-    text(xx() + icon_w() + text_gap / global.SCME, y, std::to_string(gm.Score), text_scale / global.SCME);
+    if (with_score) text(xx() + icon_w() + text_gap / global.SCME, y, std::to_string(gm.Score), text_scale / global.SCME);
+    return sc_end_button(gm, xx() + (bar_half_width - gm.RWE / 2) / global.SCME, y);
+}
 
-    const double end_x = xx() + (bar_half_width - gm.RWE / 2) / global.SCME;
-    const bool tapped = sc_draw_rectangle_border_alpha_end(gm, end_x, y, gm.Color4, gm.BorderMain, global.AlphaMain);
+bool sc_end_button(game_main& gm, double x, double y) {
+    const double base = 1 / global.SCME;
+    const bool tapped = sc_draw_rectangle_border_alpha_end(gm, x, y, gm.Color4, gm.BorderMain, global.AlphaMain);
     rt::draw_set_font(fo_bigger);
     rt::draw_set_color(gm.ColorW);
     rt::draw_set_halign(rt::HAlign::Center);
-    rt::draw_text_transformed(end_x + glyph_shift / global.SCME, y, "=", 3 * base, 3 * base, 90);
+    rt::draw_set_valign(rt::VAlign::Middle);
+    rt::draw_text_transformed(x + glyph_shift * base, y, "=", 3 * base, 3 * base, 90);
     return tapped;
 }
 

@@ -8,8 +8,13 @@
 
 struct game_main;
 
-// Round icon and counter, points icon and score, the end button; true when the end button was tapped.
-bool sc_single_top_bar(game_main& gm, const std::string& counter, rt::FontId font, double text_scale);
+// Round icon and counter, points icon and score (unless left out), the end
+// button; true when the end button was tapped.
+bool sc_single_top_bar(game_main& gm, const std::string& counter, rt::FontId font, double text_scale,
+                       bool with_score = true);
+// An end button (kind `end`, Color4) with its "=" turned to read as two bars,
+// centred at (x, y) in scene units; true when tapped.
+bool sc_end_button(game_main& gm, double x, double y);
 // The question box with "a x b= answer" at `text_scale` times the base text scale.
 void sc_question_box(game_main& gm, double text_scale);
 // Centre of the question box in scene units.

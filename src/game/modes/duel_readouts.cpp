@@ -1,0 +1,98 @@
+// Positions are told as the half's own player sees them, in from their
+// screen edge and right of the centre; duel_half.h turns them for the top.
+#include "game/modes/duel_readouts.h"
+
+#include <string>
+
+#include "assets/assets.h"
+#include "game/core/game_boxes.h"
+#include "game/core/game_main.h"
+#include "game/modes/duel_half.h"
+#include "localization/language.h"
+#include "runtime/draw.h"
+
+namespace {
+
+constexpr double status_left = 1350; // round read-out from the centre, leftwards
+constexpr double status_right = 450; // points read-out from the centre, rightwards
+constexpr double keypad_first = 150; // centre of the keypad's nearest row
+constexpr double keypad_rows = 880;  // four rows of 220
+constexpr double question_gap = 20;  // between the status row and the question box
+constexpr double question_drop = 10; // question texts sit a little lower on the screen
+constexpr double overlay_in = 500;   // overlay centre in from the edge
+constexpr double overlay_line = 100; // headline and points line either side of the centre
+
+struct Side {
+    DuelHalf half;
+    int score;
+    const std::string& typed;
+    int lost, won; // the `Win` values of this player's defeat and victory
+};
+
+double icon_w() { return rt::sprite_get_width(spr_round) / global.SCME; }
+
+// Icon at `from_centre`, its read-out one icon width further on, both as the player reads them.
+void icon_and_text(const game_main& gm, Side s, rt::SpriteId icon, double from_centre, double y,
+                   const std::string& text) {
+    const double base = 1 / global.SCME, turn = duel_turn(s.half);
+    rt::draw_sprite_ext(icon, 0, duel_x(s.half, from_centre), y, base, base, turn, gm.Color4, 1);
+    rt::draw_text_transformed(duel_x(s.half, from_centre + icon_w()), y, text, 2 * base, 2 * base, turn);
+}
+
+void status_row(const game_main& gm, Side s) {
+    const double y = duel_y(s.half, keypad_first / global.SCME + keypad_rows / global.SCMR);
+    rt::draw_set_font(fo_bigger);
+    rt::draw_set_color(gm.Color4);
+    rt::draw_set_halign(rt::HAlign::Left);
+    rt::draw_set_valign(rt::VAlign::Middle);
+    // Both players read the round counter at their far left: right of centre
+    // there is no room for "10/10" before the screen edge.
+    icon_and_text(gm, s, spr_round, -status_left / global.SCME + icon_w(), y,
+                  std::to_string(gm.Round) + "/" + std::to_string(gm.RoundMax));
+    icon_and_text(gm, s, spr_points, status_right / global.SCME + icon_w(), y, std::to_string(s.score));
+}
+
+void question_box(game_main& gm, Side s) {
+    const double q = keypad_first / global.SCME + keypad_rows / global.SCMR +
+                     2 * rt::sprite_get_height(spr_points) / global.SCME + question_gap / global.SCMR;
+    const double x = global.Camera_w / 2, y = duel_y(s.half, q);
+    sc_draw_rectangle_border_alpha_result(gm, x, y, gm.Color1, gm.BorderMain, global.AlphaMain);
+    rt::draw_set_font(fo_biggest);
+    rt::draw_set_color(gm.ColorW);
+    rt::draw_set_halign(rt::HAlign::Center);
+    rt::draw_set_valign(rt::VAlign::Middle);
+    const std::string text =
+        std::to_string(gm.Number_1) + gm.TXT_multiplier + std::to_string(gm.Number_2) + "= " + s.typed;
+    const double scale = 2 / global.SCME;
+    rt::draw_text_transformed(x, y + question_drop / global.SCME, text, scale, scale, duel_turn(s.half));
+}
+
+void overlay(game_main& gm, Side s) {
+    if (gm.Win < 3 || gm.Win > 5) return;
+    const double x = global.Camera_w / 2, base = 1 / global.SCME, turn = duel_turn(s.half);
+    sc_draw_rectangle_border_alpha_victory(gm, x, duel_y(s.half, overlay_in / global.SCMR), gm.ColorW, gm.BorderMain,
+                                           1);
+    const int headline = gm.Win == s.won ? 226 : gm.Win == s.lost ? 225 : 228;
+    rt::draw_set_color(gm.ColorB);
+    rt::draw_set_halign(rt::HAlign::Center);
+    rt::draw_set_valign(rt::VAlign::Middle);
+    // The headline stands on the side nearer the screen centre, above the points as the player reads them.
+    rt::draw_set_font(fo_biggest);
+    rt::draw_text_transformed(x, duel_y(s.half, (overlay_in + overlay_line) / global.SCMR), ltext(headline), base, base,
+                              turn);
+    rt::draw_set_font(fo_bigger);
+    rt::draw_text_transformed(x, duel_y(s.half, (overlay_in - overlay_line) / global.SCMR),
+                              ltext(227) + ": " + std::to_string(s.score), base, base, turn);
+}
+
+void readouts(game_main& gm, Side s) {
+    status_row(gm, s);
+    question_box(gm, s);
+    overlay(gm, s);
+}
+
+} // namespace
+
+void sc_game_mode_battle_bot(game_main& gm) { readouts(gm, {DuelHalf::Bottom, gm.ScoreBot, gm.NumberResultBot, 3, 4}); }
+
+void sc_game_mode_battle_top(game_main& gm) { readouts(gm, {DuelHalf::Top, gm.ScoreTop, gm.NumberResultTop, 4, 3}); }

@@ -1,0 +1,54 @@
+// Recording and judging quiz answers.
+#include "game/modes/quiz_records.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/core/answer_input.h"
+#include "game/core/game_main.h"
+#include "game/core/questions.h"
+#include "runtime/audio.h"
+#include "shell/kestro.h"
+
+namespace {
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+// Stores the current question with `answer` and moves on: the next question,
+// or the results after the last one. No sound but the neutral click.
+void record(game_main& gm, const rt::Value& answer) {
+    set_menu_delay();
+    const int last = std::min(gm.RoundMax, static_cast<int>(gm.QuizYR.size()));
+    // A course already complete has no slot left; never write past the records.
+    if (gm.QuizRound < 0 || gm.QuizRound >= last) return;
+    rt::audio_play_sound(gm.S_Click, 1, false);
+    const int i = gm.QuizRound;
+    gm.QuizN1[at(i)] = gm.Number_1;
+    gm.QuizN2[at(i)] = gm.Number_2;
+    gm.QuizR[at(i)] = gm.Number_1 * gm.Number_2;
+    gm.QuizYR[at(i)] = answer;
+    gm.QuizRound += 1;
+    if (i == last - 1) gm.GMenu = -2;
+    else generate_numbers(gm);
+}
+
+} // namespace
+
+void sc_number_enter_quiz(game_main& gm, int kind) {
+    if (kind == 0) record(gm, gm.Number_1 * gm.Number_2);
+    else record(gm, gm.NumberResult);
+}
+
+void sc_number_remove_quiz(game_main& gm, int k) { record(gm, k == 0 ? gm.Hint_1 : gm.Hint_2); }
+
+bool sc_quiz_answer_correct(const game_main& gm, int i) {
+    const rt::Value& answer = gm.QuizYR[at(i)];
+    if (answer.is_text()) return sc_number_is_right(answer.text(), gm.QuizR[at(i)]);
+    return answer.number() == gm.QuizR[at(i)];
+}
+
+std::string sc_quiz_answer_text(const game_main& gm, int i) {
+    const rt::Value& answer = gm.QuizYR[at(i)];
+    if (answer.is_text()) return answer.text();
+    return std::to_string(std::lround(answer.number()));
+}
