@@ -35,9 +35,9 @@ bench: build
 shots: build
 	$(BUILD)/tt_shots shots
 
-# The browser game in build/web/ (installs what it needs, see tools/web-deps.sh).
+# The browser game in build/web/ (installs what it needs: tools/install-deps.sh web).
 web:
-	@tools/web-deps.sh
+	@tools/install-deps.sh web
 	@tools/web-build.sh
 
 # Serves build/web/ on 127.0.0.1:8080 (WEB_PORT=...); LAN=1 serves it on this

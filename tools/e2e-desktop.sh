@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # End-to-end check of the desktop game: the real binary in a real X window
-# (Xvfb, 1920x1080), found by its title; the window must fit the screen in
-# portrait, and the start state must show on screen: a white background, the
-# version lines at the bottom right and clouds that drift.
+# (Xvfb, 1920x1080), found by its title. The window must fit the screen in
+# portrait; a first start on a Czech desktop shows the intro, then the lock
+# question (and stores Czech), "No" leads to the main menu: white, buttons in
+# the main colour, the version lines at the bottom right, clouds that drift. A
+# first start on a German desktop writes nothing.
 # Usage: tools/e2e-desktop.sh BINARY
 set -euo pipefail
 
@@ -24,16 +26,8 @@ fail() {
     exit 1
 }
 
-# A display number nobody uses.
-disp=''
-for n in $(seq 60 120); do
-    if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then disp=$n; break; fi
-done
-[[ -n $disp ]] || fail "no free X display"
-Xvfb ":$disp" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$disp ]] && break; sleep 0.05; done
-[[ -e /tmp/.X11-unix/X$disp ]] || fail "Xvfb did not start"
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
 export DISPLAY=":$disp"
 
 data="$work/home/.local/share"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and its tests need, when
-# any is missing (sudo when not root). Safe to run again: it does nothing then.
+# Installs the Debian packages a part of the project needs, when any is
+# missing (sudo when not root). Safe to run again: it does nothing then.
+#   tools/install-deps.sh       the desktop game, its tests and benchmarks
+#   tools/install-deps.sh web   the browser build and its tests
 set -euo pipefail
 
-packages=(
+native=(
   # toolchain
   g++ cmake ninja-build pkg-config make
   # the game: window, text, sound, SVG images; INI parsing; lock-code digest
@@ -15,6 +17,20 @@ packages=(
   # the desktop end-to-end test: a virtual X server, window control, screenshots
   xvfb xauth xdotool x11-utils imagemagick
 )
+web=(
+  # the wasm build (em++ 3.1.6; its JS optimiser needs acorn); Boost's INI parser
+  emscripten node-acorn libboost-dev cmake ninja-build
+  # fonts: the Debian files, cut and packed as WOFF2; icons drawn from SVG
+  fonts-sil-andika fonts-dejavu-core python3-fonttools python3-brotli librsvg2-bin
+  # the browser tests (playwright-core comes from npm, see tests/web)
+  chromium
+)
+
+case "${1:-native}" in
+  native) packages=("${native[@]}") ;;
+  web) packages=("${web[@]}") ;;
+  *) echo "usage: $0 [native|web]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -22,6 +38,7 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+[[ ${1:-native} == web ]] && ! command -v npm >/dev/null && missing+=(npm)
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 echo "Installing: ${missing[*]}"

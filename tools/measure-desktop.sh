@@ -17,16 +17,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number nobody uses.
-disp=''
-for n in $(seq 90 140); do
-    if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then disp=$n; break; fi
-done
-[[ -n $disp ]] || { echo "measure-desktop: no free X display" >&2; exit 1; }
-Xvfb ":$disp" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$disp ]] && break; sleep 0.05; done
-[[ -e /tmp/.X11-unix/X$disp ]] || { echo "measure-desktop: Xvfb did not start" >&2; exit 1; }
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb "$work/xvfb.log" || { echo "measure-desktop: Xvfb did not start" >&2; exit 1; }
 
 # Lock declined: after the intro the game rests at its main menu with drifting clouds.
 mkdir -p "$work/home/.local/share/times-tables"
