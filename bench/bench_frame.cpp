@@ -3,17 +3,19 @@
 #include <benchmark/benchmark.h>
 
 #include "harness/app.h"
+#include "harness/menu.h"
 
 namespace {
 
-void BM_FrameLogic_StartState(benchmark::State& state) {
+void BM_FrameLogic_MainMenu(benchmark::State& state) {
     harness::App app(offscreen::phone(), 3);
-    app.run(600); // ten seconds: clouds across the sky
+    harness::to_main_menu(app);
+    app.run(600); // ten seconds on the menu: clouds across the sky
     for (auto _ : state) {
         app.run();
         benchmark::DoNotOptimize(app.frame().items.size());
     }
 }
-BENCHMARK(BM_FrameLogic_StartState)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameLogic_MainMenu)->Unit(benchmark::kMicrosecond);
 
 } // namespace
