@@ -13,7 +13,7 @@ namespace {
 
 struct Device {
     const char* name;
-    offscreen::DeviceSpec spec;
+    offscreen::DeviceSpec described;
 };
 
 } // namespace
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const auto& d : devices) {
         for (const auto& s : screens) {
-            harness::App app(d.spec, 7);
+            harness::App app(d.described, 7);
             s.reach(app);
             const auto file = out / (s.name + "-" + d.name + ".png");
             if (!app.host().render_png(app.frame(), file.string())) {
