@@ -135,8 +135,8 @@ void sc_draw_game_menu(game_main& gm) {
     if (option(gm, big, -1, 510, 201, sl, gm.Style == 1)) click(gm), gm.Style = 1;
     if (option(gm, big, +1, 510, 202, sl, gm.Style == 2)) click(gm), gm.Style = 2;
     title(gm, 870, 203);
-    if (option(gm, big, -1, 1230, 204, dl, gm.Difficulty == 1)) click(gm), gm.Difficulty = 1, gm.DifficultyRange = 100;
-    if (option(gm, big, +1, 1230, 205, dl, gm.Difficulty == 2)) click(gm), gm.Difficulty = 2, gm.DifficultyRange = 400;
+    if (option(gm, big, -1, 1230, 204, dl, gm.Difficulty == 1)) click(gm), gm.Difficulty = 1, gm.DifficultyRange = gm.DifficultyRangeEasy;
+    if (option(gm, big, +1, 1230, 205, dl, gm.Difficulty == 2)) click(gm), gm.Difficulty = 2, gm.DifficultyRange = gm.DifficultyRangeHard;
     title(gm, 1590, 206);
     for (int mode = 1; mode <= 8; ++mode) {
         const ModeRow& m = modes[static_cast<std::size_t>(mode - 1)];
