@@ -103,6 +103,24 @@ TEST(MenuSound, CapsBarAndMarksLineUpCentredUnderTheLabel) {
     EXPECT_DOUBLE_EQ(m.y, 1100 + rt::sprite_get_height(spr_slider_bar) * 1.5 / 2 - 10);
     EXPECT_DOUBLE_EQ(bars[0].y, m.y);
     EXPECT_LT(caps[0].x - cap_w / 2, m.x.front() - (m.x[1] - m.x[0])); // the mute area lies on the left cap
+
+    // Each part is drawn whole before the next: left cap, bar, right cap, each
+    // as shadow (black 0.84), highlight (white 0.69), menu colour (1).
+    std::vector<std::pair<rt::SpriteId, int>> order;
+    for (const auto& item : app.frame().items)
+        if (const auto* s = std::get_if<rt::SpriteCmd>(&item.cmd);
+            s && (s->sprite == spr_slider_cap || s->sprite == spr_slider_bar)) {
+            order.emplace_back(s->sprite, s->frame);
+            const auto [tint, alpha] = s->frame == 0   ? std::pair{rt::c_black, 0.84}
+                                       : s->frame == 1 ? std::pair{rt::c_white, 0.69}
+                                                       : std::pair{kestro().ColorMenu, 1.0};
+            EXPECT_EQ(s->tint, tint) << s->frame;
+            EXPECT_DOUBLE_EQ(s->alpha, alpha) << s->frame;
+        }
+    const std::vector<std::pair<rt::SpriteId, int>> parts = {
+        {spr_slider_cap, 0}, {spr_slider_cap, 1}, {spr_slider_cap, 2}, {spr_slider_bar, 0}, {spr_slider_bar, 1},
+        {spr_slider_bar, 2}, {spr_slider_cap, 0}, {spr_slider_cap, 1}, {spr_slider_cap, 2}};
+    EXPECT_EQ(order, parts);
 }
 
 TEST(MenuSound, DraggingChangesTheLevelContinuouslyEvenDuringTheCoolDown) {

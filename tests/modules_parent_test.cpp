@@ -129,7 +129,9 @@ TEST(ParentLock, UnlockBackAndRemovalWalkTheTable) {
     EXPECT_EQ(global.ParentAproval, 3);
     EXPECT_TRUE(shows(app, upper(109)));
     type(app, "46");
-    tap(app, 0); // "Back": locked again, typed digits kept until the icon
+    ASSERT_TRUE(app.tap_label(upper(0))); // "Back": locked again, typed digits kept until the icon
+    EXPECT_TRUE(shows(app, "5")) << "the keypad is drawn in the frame of Back too";
+    app.settle();
     EXPECT_EQ(global.Menu, 1);
     EXPECT_EQ(global.ParentAproval, 1);
     EXPECT_EQ(parent_section(app), locked);

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <set>
+#include <utility>
 
 #include "harness/app.h"
 #include "menus/palette.h"
@@ -44,6 +45,11 @@ TEST(Palette, WorkedExampleFromTheDefaultBlue) {
     EXPECT_EQ(p.ColorBG, rt::make_color_rgb(240, 240, 240));
     EXPECT_EQ(p.AlphaBorder, 0.15);
     EXPECT_EQ(p.BorderMain, 10);
+    // The component helper, under both of its names: 255 x percent / 100.
+    for (const auto& [percent, component] : {std::pair{80.0, 204.0}, {75.0, 191.25}, {65.0, 165.75}, {10.0, 25.5}}) {
+        EXPECT_DOUBLE_EQ(color_set_hsv(percent), component);
+        EXPECT_DOUBLE_EQ(sc_color_set_value(percent), component);
+    }
 }
 
 TEST(Palette, TheMainColourComesFromTheMarkedColoursOnly) {

@@ -23,12 +23,14 @@ constexpr double DEC = 10;
 
 rt::Color shade(rt::Color main, double value_percent) {
     return rt::make_color_hsv(rt::color_get_hue(main), rt::color_get_saturation(main),
-                              color_set_hsv(value_percent));
+                              sc_color_set_value(value_percent));
 }
 
 } // namespace
 
 double color_set_hsv(double percent) { return 255 * percent / 100; }
+
+double sc_color_set_value(double percent) { return color_set_hsv(percent); }
 
 void sc_color_load_ini() {
     Kestro& k = kestro();
@@ -86,7 +88,7 @@ void sc_color_new(PaletteFields& caller) {
     caller.Color3 = shade(m, 65 - DEC);
     caller.Color4 = shade(m, 40 - DEC);
     caller.Color5 = shade(m, 25 - DEC);
-    caller.Color6 = rt::make_color_hsv(rt::color_get_hue(m), color_set_hsv(20 - DEC), rt::color_get_value(m));
+    caller.Color6 = rt::make_color_hsv(rt::color_get_hue(m), sc_color_set_value(20 - DEC), rt::color_get_value(m));
     caller.ColorW = rt::c_white;
     caller.ColorB = rt::c_black;
     caller.ColorBG = rt::make_color_rgb(240, 240, 240);

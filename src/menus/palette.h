@@ -18,3 +18,5 @@ void sc_color_new(PaletteFields& caller);
 void sc_color_main();
 // 255 x percent / 100: an HSV component on the 0-255 scale.
 double color_set_hsv(double percent);
+// The same component, under the name the palette derivation uses.
+double sc_color_set_value(double percent);

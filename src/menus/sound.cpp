@@ -82,14 +82,15 @@ void sc_draw_sound(double x, double y, int align) {
     const double half = s.Pitch / 2 - 1; // half the width of a level area
     const double bar_xs = s.Kestro_SM_SCW_1 / rt::sprite_get_width(s.Kestro_SM_Spr_2);
 
-    // Caps and bar: shadow, highlight, menu colour.
-    constexpr int roles[3] = {3, 1, 2};
-    for (int f = 0; f < 3; ++f) {
-        layer(s.Kestro_SM_Spr_1, f, X - s.Kestro_SM_PX_1 - s.Kestro_SM_CX_1, Y, scale, scale, roles[f]);
-        layer(s.Kestro_SM_Spr_2, f, X - s.Kestro_SM_CX_1, Y, bar_xs, scale, roles[f]);
-        layer(s.Kestro_SM_Spr_1, f, X + s.Kestro_SM_PX_1 + s.Kestro_SM_SCW_1 - s.Kestro_SM_CX_1, Y, -scale,
-              scale, roles[f]);
-    }
+    // Left cap, bar, right cap, each whole (shadow, highlight, menu colour)
+    // before the next, so where they overlap the later part lies on top.
+    const auto part = [&](rt::SpriteId sprite, double px, double xs) {
+        constexpr int roles[3] = {3, 1, 2};
+        for (int f = 0; f < 3; ++f) layer(sprite, f, px, Y, xs, scale, roles[f]);
+    };
+    part(s.Kestro_SM_Spr_1, X - s.Kestro_SM_PX_1 - s.Kestro_SM_CX_1, scale);
+    part(s.Kestro_SM_Spr_2, X - s.Kestro_SM_CX_1, bar_xs);
+    part(s.Kestro_SM_Spr_1, X + s.Kestro_SM_PX_1 + s.Kestro_SM_SCW_1 - s.Kestro_SM_CX_1, -scale);
 
     const auto area_held = [&](int i) {
         const double cx = X + i * s.Pitch - s.Kestro_SM_CX_2;

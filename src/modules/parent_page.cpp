@@ -72,8 +72,8 @@ void unlock(Kestro_module_parent& m) {
     if (Kestro_parent_MRG(cx, bottom, 800, 300, ltext(txt_back), true)) {
         global.ParentAproval = 1;
         global.Menu = 1;
-        return;
     }
+    // Still drawn in the frame of Back; the cool-down keeps its keys quiet.
     Kestro_parent_dial_create(m, dial_check, dial_to_temp);
 }
 
