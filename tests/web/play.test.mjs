@@ -2,32 +2,13 @@
 // taps as a child plays it; settings kept across reloads; offline play.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { devices, open, server } from './browser.mjs';
-import { Game, settingsKey, sounds, whiteish } from './game.mjs';
+import { devices, server } from './browser.mjs';
+import { settingsKey, sounds, whiteish } from './game.mjs';
+import { declineLock, withGame } from './session.mjs';
 
 let srv;
 before(async () => { srv = await server(); });
 after(async () => { if (srv) await srv.close(); });
-
-// Opens a fresh browser profile on a device, runs fn(game, page), closes it.
-async function withGame(device, fn, options = {}) {
-  const b = await open(device);
-  const errors = [];
-  b.page.on('pageerror', (e) => errors.push(e.message));
-  try {
-    const game = new Game(b.page, options);
-    await fn(game, b.page, b.context);
-    assert.deepEqual(errors, []);
-  } finally {
-    await b.close();
-  }
-}
-
-// Past the intro, "No" on the lock question: the main menu.
-async function declineLock(game) {
-  await game.tap('NO');
-  await game.find('New Game');
-}
 
 for (const device of ['phone', 'tablet']) {
   test(`${device}: a child plays the endless game by taps`, async () => {
