@@ -14,8 +14,6 @@ namespace {
 constexpr int group_music = 1;
 constexpr int group_effects = 2;
 
-SoundSlider g_slider;
-
 // Draws one frame (layer) of a slider image in the colour and opacity of a style role.
 void layer(rt::SpriteId s, int frame, double x, double y, double xs, double ys, int role) {
     const SliderStyle& st = slider_style();
@@ -33,7 +31,7 @@ void set_effect_volume(double v) {
 
 } // namespace
 
-const SoundSlider& sound_slider() { return g_slider; }
+const SoundSlider& sound_slider() { return kestro(); }
 
 void sc_sound_and_music_create() {
     const double scale = kestro().Menu_scale;
@@ -55,7 +53,7 @@ void sc_sound_and_music_create() {
     s.Kestro_SM_CX_1 = s.Kestro_SM_SCW_1 / 2;
     s.Kestro_SM_CX_2 = s.Pitch * st.Kestro_SM_Repeat / 2 - s.Pitch / 2;
     s.Kestro_SM_CA = s.Kestro_SM_CX_1 + s.Kestro_SM_Bor_1 - st.Kestro_SM_Borders;
-    g_slider = s;
+    static_cast<SoundSlider&>(kestro()) = s;
     sc_audio_create();
 }
 
@@ -74,7 +72,7 @@ void sc_ini_save_sound_effect() {
 }
 
 void sc_draw_sound(double x, double y, int align) {
-    const SoundSlider& s = g_slider;
+    const SoundSlider& s = kestro();
     const double scale = kestro().Menu_scale;
     const int repeat = slider_style().Kestro_SM_Repeat;
     const double X = x + (align == 0 ? s.Kestro_SM_CA : align == 2 ? -s.Kestro_SM_CA : 0);

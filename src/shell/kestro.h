@@ -10,11 +10,14 @@
 
 #include "runtime/instance.h"
 #include "shell/global.h"
+#include "menus/sound.h"
+#include "shell/menu_style.h"
 #include "shell/palette_fields.h"
 
 struct KestroGesture;
 
-struct Kestro : rt::Instance, PaletteFields {
+// The shell holds its palette copy, the sound slider's style table and geometry.
+struct Kestro : rt::Instance, PaletteFields, SliderStyle, SoundSlider {
     ~Kestro() override;
     void on_create() override;
     void on_alarm(int index) override;

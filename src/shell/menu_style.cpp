@@ -4,18 +4,15 @@
 #include "menus/palette.h"
 #include "shell/kestro.h"
 
-namespace {
-SliderStyle g_slider;
-} // namespace
-
-const SliderStyle& slider_style() { return g_slider; }
+const SliderStyle& slider_style() { return kestro(); }
 
 void sc_menu_variables_custom() {
-    const Kestro& k = kestro();
-    SliderStyle s;
-    s.Kestro_SM_Col = {rt::c_black, rt::c_white, k.ColorMenu, rt::c_black, k.ColorMenu, k.ColorMenuS, rt::c_black};
-    s.Kestro_SM_Alpha = {0, 0.69, 1, 0.84, 0.98, 0.99, 0.76};
-    g_slider = s;
+    Kestro& k = kestro();
+    k.Kestro_SM_Repeat = 10;
+    k.Kestro_SM_Borders = 60;
+    k.Kestro_SM_Between = -5;
+    k.Kestro_SM_Col = {rt::c_black, rt::c_white, k.ColorMenu, rt::c_black, k.ColorMenu, k.ColorMenuS, rt::c_black};
+    k.Kestro_SM_Alpha = {0, 0.69, 1, 0.84, 0.98, 0.99, 0.76};
 }
 
 void Kestro_8_menu() {
