@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "assets/assets.h"
+#include "game/core/answer_area.h"
+#include "game/core/answer_input.h"
 #include "game/core/game_boxes.h"
 #include "game/core/game_main.h"
 #include "localization/language.h"
@@ -97,4 +99,21 @@ void sc_result_overlay(game_main& gm) {
         rt::draw_set_font(fo_biggest);
         text(x, y, ltext(231), base);
     }
+}
+
+void sc_countdown_course(game_main& gm, int& countdown, double question_scale) {
+    static constexpr AnswerRoutines answers{sc_number_enter_choose_time, sc_number_remove_choose, sc_number_add,
+                                            sc_number_remove, sc_number_enter_time};
+    gm.MenuType = "Game";
+    if (gm.Win == 0) {
+        // From n the count reaches -1 after n + 1 frames; the next one loses.
+        if (countdown >= 0) countdown -= 1;
+        else sc_win_no(gm);
+    }
+    const std::string rounds = std::to_string(gm.Round) + "/" + std::to_string(gm.RoundMax);
+    if (sc_single_top_bar(gm, rounds, fo_big, 3)) sc_pause(gm);
+    sc_seconds_line(gm, countdown);
+    sc_question_box(gm, question_scale);
+    if (gm.Win == 0) sc_answer_area(gm, answers);
+    if (gm.Win != 0) sc_result_overlay(gm);
 }

@@ -23,3 +23,7 @@ double sc_question_box_y();
 void sc_seconds_line(game_main& gm, int frames);
 // The result overlay of `Win` 1 (finished, with the points) or 2 (time is up).
 void sc_result_overlay(game_main& gm);
+// The screen of a course against a countdown (time run, speed runs): the
+// countdown steps until it has passed 0, then the course is lost; top bar,
+// seconds line, question box at `question_scale`, answer area or overlay.
+void sc_countdown_course(game_main& gm, int& countdown, double question_scale);
