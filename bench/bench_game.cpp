@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/core/game_main.h"
+#include "game/core/screens.h"
 #include "harness/game_play.h"
 
 namespace {
@@ -20,7 +21,7 @@ void BM_FrameLogic_TimeRunKeypad(benchmark::State& state) {
         app.run();
         benchmark::DoNotOptimize(app.frame().items.size());
     }
-    if (gm.GMenu != 3 || gm.Style != 2) state.SkipWithError("not on the time run's keypad");
+    if (gm.GMenu != screen_time_run || gm.Style != 2) state.SkipWithError("not on the time run's keypad");
 }
 BENCHMARK(BM_FrameLogic_TimeRunKeypad)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 #include "assets/assets.h"
 #include "game/core/answer_input.h"
 #include "game/core/game_main.h"
+#include "game/core/screens.h"
 #include "harness/game_play.h"
 #include "shell/global.h"
 
@@ -22,7 +23,7 @@ protected:
     void start(const char* style) {
         ASSERT_TRUE(press(app, style));
         ASSERT_TRUE(press(app, "Start"));
-        ASSERT_EQ(gm.GMenu, 1);
+        ASSERT_EQ(gm.GMenu, screen_endless);
     }
     void question(int a, int b) {
         gm.Number_1 = a, gm.Number_2 = b, gm.Hint_R = a * b;
@@ -146,7 +147,7 @@ TEST_F(Endless, EndButtonGoesBackToTheMenuAndTheNextStartBeginsAfresh) {
     type(app, "<");
     gm.Score = 4, gm.Round = 6;
     harness::tap_end_button(app);
-    EXPECT_EQ(gm.GMenu, 0);
+    EXPECT_EQ(gm.GMenu, screen_game_menu);
     EXPECT_EQ(app.plays().back().sound, snd_back);
     app.settle();
     ASSERT_TRUE(press(app, "Start"));

@@ -9,6 +9,7 @@
 #include "assets/assets.h"
 #include "game/core/game_boxes.h"
 #include "game/core/game_main.h"
+#include "game/core/screens.h"
 #include "harness/game_play.h"
 #include "runtime/draw.h"
 #include "shell/global.h"
@@ -28,16 +29,16 @@ TEST(GameBoxes, AReleaseOnTheEdgeTapsAndOneJustOutsideDoesNot) {
     harness::App app{offscreen::phone(), 11};
     game_main& gm = harness::enter_game(app);
     ASSERT_TRUE(harness::press(app, "Start"));
-    ASSERT_EQ(gm.GMenu, 1);
+    ASSERT_EQ(gm.GMenu, screen_endless);
     const Corner c = end_button_corner();
     app.tap_scene(c.x + 0.25, c.y);
     app.settle();
-    EXPECT_EQ(gm.GMenu, 1);
+    EXPECT_EQ(gm.GMenu, screen_endless);
     app.tap_scene(c.x, c.y + 0.25);
     app.settle();
-    EXPECT_EQ(gm.GMenu, 1);
+    EXPECT_EQ(gm.GMenu, screen_endless);
     app.tap_scene(c.x, c.y);
-    EXPECT_EQ(gm.GMenu, 0);
+    EXPECT_EQ(gm.GMenu, screen_game_menu);
 }
 
 TEST(GameBoxes, OnlyTheEndKindIgnoresAReleaseUnderTheOverlayAndNoneDuringTheCoolDown) {

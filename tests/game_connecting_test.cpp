@@ -8,6 +8,7 @@
 
 #include "assets/assets.h"
 #include "game/core/game_main.h"
+#include "game/core/screens.h"
 #include "harness/game_play.h"
 #include "shell/global.h"
 
@@ -21,12 +22,12 @@ protected:
     void start(int multiplier) {
         ASSERT_TRUE(press(app, "Connecting"));
         ASSERT_TRUE(press(app, "Start"));
-        ASSERT_EQ(gm.GMenu, -3);
+        ASSERT_EQ(gm.GMenu, screen_choose_low);
         if (multiplier != 1) {
             ASSERT_TRUE(press(app, std::to_string(multiplier)));
         }
         ASSERT_TRUE(press(app, "Start"));
-        ASSERT_EQ(gm.GMenu, 7);
+        ASSERT_EQ(gm.GMenu, screen_connecting);
     }
     static double row_y(int i) { return 270 + 370.0 * i; }
     void tap_question(int row) { tap(-800, row); }
@@ -142,9 +143,9 @@ TEST_F(Connecting, TenRightPairsFinishThePuzzle) {
     // The end button is inert under the overlay; the game menu follows when it ends.
     harness::tap_layout(app, 0, 1920);
     app.run(1);
-    EXPECT_EQ(gm.GMenu, 7);
+    EXPECT_EQ(gm.GMenu, screen_connecting);
     app.run(240);
-    EXPECT_EQ(gm.GMenu, 0);
+    EXPECT_EQ(gm.GMenu, screen_game_menu);
     EXPECT_EQ(gm.Win, 0);
 }
 
@@ -153,7 +154,7 @@ TEST_F(Connecting, EndButtonLeavesMidPuzzle) {
     tap_question(0);
     harness::tap_layout(app, 0, 1920);
     app.run(1);
-    EXPECT_EQ(gm.GMenu, 0);
+    EXPECT_EQ(gm.GMenu, screen_game_menu);
     EXPECT_EQ(app.plays().back().sound, snd_back);
 }
 

@@ -15,6 +15,7 @@
 
 #include "assets/assets.h"
 #include "game/core/game_main.h"
+#include "game/core/screens.h"
 #include "game/core/tutorial_start.h"
 #include "harness/app.h"
 #include "runtime/draw.h"
@@ -92,7 +93,7 @@ TEST_F(GameScene, EnteringTheSceneGivesTheWholeInitialState) {
     ASSERT_EQ(rt::instance_number<game_main>(), 1);
     game_main& g = gm();
 
-    EXPECT_EQ(g.GMenu, 0);
+    EXPECT_EQ(g.GMenu, screen_game_menu);
     EXPECT_TRUE(g.MenuType == "Game");
     EXPECT_EQ(g.Win, 0);
     EXPECT_EQ(g.WinAlarm, 240);
@@ -262,7 +263,7 @@ TEST_F(GameScene, LargeTableStartsAskFactorsUpToTwenty) {
 TEST_F(GameScene, PauseGoesToTheGameMenuWithANewPaletteAndKeepsTheScores) {
     game_main& g = gm();
     sc_start(g);
-    g.GMenu = 3;
+    g.GMenu = screen_time_run;
     g.Score = 4, g.Round = 6;
     g.Color1 = g.Color6 = g.ColorBG = junk;
     global.Menu_delay = -1;
@@ -270,7 +271,7 @@ TEST_F(GameScene, PauseGoesToTheGameMenuWithANewPaletteAndKeepsTheScores) {
 
     sc_pause(g);
 
-    EXPECT_EQ(g.GMenu, 0);
+    EXPECT_EQ(g.GMenu, screen_game_menu);
     EXPECT_EQ(global.Menu_delay, global.Menu_delay_par);
     EXPECT_EQ(plays_of(snd_back), backs + 1);
     EXPECT_EQ(app_->plays().back().sound, snd_back);
@@ -291,7 +292,7 @@ TEST_F(GameScene, ResultOverlayStaysExactly240FramesThenTheGameMenuReturns) {
         SCOPED_TRACE(testing::Message() << "Win " << c.win);
         game_main& g = gm();
         sc_start(g);
-        g.GMenu = 3;
+        g.GMenu = screen_time_run;
         const int plays = plays_of(c.sound);
         c.end(g);
         EXPECT_EQ(g.Win, c.win);
@@ -301,11 +302,11 @@ TEST_F(GameScene, ResultOverlayStaysExactly240FramesThenTheGameMenuReturns) {
         g.Color1 = g.ColorBG = junk;
         app_->run(239);
         EXPECT_EQ(g.Win, c.win);
-        EXPECT_EQ(g.GMenu, 3);
+        EXPECT_EQ(g.GMenu, screen_time_run);
         EXPECT_EQ(g.Color1, junk);
         app_->run(1);
         EXPECT_EQ(g.Win, 0);
-        EXPECT_EQ(g.GMenu, 0);
+        EXPECT_EQ(g.GMenu, screen_game_menu);
         EXPECT_NE(g.Color1, junk);
         EXPECT_EQ(g.ColorBG, rt::make_color_rgb(240, 240, 240));
     }
@@ -314,13 +315,13 @@ TEST_F(GameScene, ResultOverlayStaysExactly240FramesThenTheGameMenuReturns) {
 TEST_F(GameScene, OverlayEndingUnderAShellPageChangesNothingUntilTheNextStart) {
     game_main& g = gm();
     sc_start(g);
-    g.GMenu = 3;
+    g.GMenu = screen_time_run;
     sc_win_no(g);
     global.Menu = 1;
     g.Color1 = junk;
     app_->run(300);
     EXPECT_EQ(g.Win, 2);
-    EXPECT_EQ(g.GMenu, 3);
+    EXPECT_EQ(g.GMenu, screen_time_run);
     EXPECT_EQ(g.Color1, junk);
 
     global.Menu = "Game";
@@ -333,24 +334,23 @@ TEST_F(GameScene, OverlayEndingUnderAShellPageChangesNothingUntilTheNextStart) {
 TEST_F(GameScene, StartDuringAnOverlayDoesNotLetItEndTheNextGame) {
     game_main& g = gm();
     sc_start(g);
-    g.GMenu = 3;
+    g.GMenu = screen_time_run;
     sc_win_yes(g);
     app_->run(100);
     sc_start(g);
-    g.GMenu = 1;
+    g.GMenu = screen_endless;
     app_->run(300);
-    EXPECT_EQ(g.GMenu, 1);
+    EXPECT_EQ(g.GMenu, screen_endless);
     EXPECT_EQ(g.Win, 0);
 }
 
 TEST_F(GameScene, EveryScreenSetsItsKindAndTheBackgroundFollowsOneFrameLate) {
     game_main& g = gm();
-    const std::vector<std::pair<int, const char*>> screens = {
-        {-4, "Menu"}, {-3, "Menu"}, {-2, "Menu"}, {-1, "Menu"}, {0, "Menu"}, {1, "Game"}, {2, "Game"},
-        {3, "Game"},  {4, "Game"},  {5, "Game"},  {6, "Game"},  {7, "Game"},  {8, "Game"}};
-    for (const auto& [menu, kind] : screens) {
-        SCOPED_TRACE(testing::Message() << "GMenu " << menu);
-        g.GMenu = 0;
+    for (const GameScreenEntry& screen : game_screens) {
+        const int menu = screen.GMenu;
+        const char* kind = is_mode_screen(menu) ? "Game" : "Menu";
+        SCOPED_TRACE(testing::Message() << "GMenu " << menu << " (" << screen.name << ")");
+        g.GMenu = screen_game_menu;
         app_->run(1);
         ASSERT_TRUE(g.MenuType == "Menu");
         g.GMenu = menu;
@@ -360,9 +360,9 @@ TEST_F(GameScene, EveryScreenSetsItsKindAndTheBackgroundFollowsOneFrameLate) {
         app_->run(1);
         EXPECT_EQ(background(), std::string_view(kind) == "Menu" ? g.ColorBG : g.Color6);
     }
-    g.GMenu = 1;
+    g.GMenu = screen_endless;
     app_->run(2);
-    g.GMenu = 0;
+    g.GMenu = screen_game_menu;
     app_->run(1);
     EXPECT_EQ(background(), g.Color6);
     app_->run(1);
@@ -374,7 +374,7 @@ TEST_F(GameScene, UnderAShellPageNoScreenRunsAndNoBackgroundIsFilled) {
     app_->run(1);
     ASSERT_TRUE(g.MenuType == "Menu");
     global.Menu = 1;
-    g.GMenu = 1;
+    g.GMenu = screen_endless;
     app_->run(3);
     EXPECT_TRUE(g.MenuType == "Menu");
     EXPECT_EQ(background(), kestro().ColorW);
@@ -431,12 +431,12 @@ TEST_F(GameScene, TeachingSceneOpensTheTeachingScreenOnAFreshController) {
     ASSERT_EQ(rt::instance_number<game_main>(), 1);
     game_main& g = gm();
     EXPECT_NE(g.id, before);
-    EXPECT_EQ(g.GMenu, -4);
+    EXPECT_EQ(g.GMenu, screen_teaching);
     EXPECT_EQ(g.Score, 0);
     EXPECT_EQ(rt::instance_number<tutorial_start>(), 1);
     app_->run(1);
     EXPECT_TRUE(g.MenuType == "Menu");
-    EXPECT_EQ(g.GMenu, -4);
+    EXPECT_EQ(g.GMenu, screen_teaching);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "assets/assets.h"
 #include "game/core/game_main.h"
+#include "game/core/screens.h"
 #include "harness/duel_play.h"
 #include "harness/game_play.h"
 #include "shell/global.h"
@@ -57,7 +58,7 @@ class Duel : public ::testing::Test {
 protected:
     game_main& start(const char* style) {
         game_main& g = harness::start_duel(app, style);
-        EXPECT_EQ(g.GMenu, 2);
+        EXPECT_EQ(g.GMenu, screen_duel);
         return g;
     }
     std::string& typed(game_main& g, Player p) { return p == Player::Top ? g.NumberResultTop : g.NumberResultBot; }
@@ -223,9 +224,9 @@ TEST(DuelCourse, TenQuestionsDecideIt) {
         }
         harness::tap_duel_end(fresh);
         EXPECT_EQ(static_cast<int>(fresh.plays().size()), plays);
-        EXPECT_EQ(gm.GMenu, 2);
+        EXPECT_EQ(gm.GMenu, screen_duel);
         fresh.run(240);
-        EXPECT_EQ(gm.GMenu, 0) << c.winners;
+        EXPECT_EQ(gm.GMenu, screen_game_menu) << c.winners;
         EXPECT_EQ(gm.Win, 0);
     }
 }
@@ -321,7 +322,7 @@ TEST_F(Duel, OneReleaseActsOnceWhicheverPlayerMadeIt) {
     // The end button leaves the duel at once.
     app.settle();
     harness::tap_duel_end(app);
-    EXPECT_EQ(gm.GMenu, 0);
+    EXPECT_EQ(gm.GMenu, screen_game_menu);
     EXPECT_EQ(plays_of(app, snd_back), 1);
 }
 

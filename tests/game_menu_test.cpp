@@ -6,6 +6,7 @@
 
 #include "assets/assets.h"
 #include "game/core/game_main.h"
+#include "game/core/screens.h"
 #include "harness/game_play.h"
 #include "localization/language.h"
 #include "shell/cloud.h"
@@ -108,15 +109,15 @@ TEST_F(GameMenu, LockedBoxesTurnBlackAndIgnoreTaps) {
         for (double y : {style_row, difficulty_row}) EXPECT_EQ(fill_at(app, x, y), gm.Color2);
     const int before = static_cast<int>(app.plays().size());
     ASSERT_TRUE(press(app, "Start"));
-    EXPECT_EQ(gm.GMenu, 0);
+    EXPECT_EQ(gm.GMenu, screen_game_menu);
     EXPECT_EQ(static_cast<int>(app.plays().size()), before);
     ASSERT_TRUE(press(app, "Write"));
     ASSERT_TRUE(press(app, "Start"));
-    EXPECT_EQ(gm.GMenu, 0) << "no difficulty yet";
+    EXPECT_EQ(gm.GMenu, screen_game_menu) << "no difficulty yet";
     ASSERT_TRUE(press(app, "Small multiplier"));
     EXPECT_EQ(gm.DifficultyRange, 100);
     ASSERT_TRUE(press(app, "Start"));
-    EXPECT_EQ(gm.GMenu, 1);
+    EXPECT_EQ(gm.GMenu, screen_endless);
     EXPECT_EQ(gm.Style, 2);
 }
 
@@ -126,10 +127,11 @@ TEST_F(GameMenu, StartOpensTheModeOrItsChoiceScreen) {
         int screen;
         bool same_frame; // a screen further down the dispatch runs in the Start frame
     };
-    for (const Case c : {Case{"Endless game", 1, true}, Case{"Time run", 3, true}, Case{"Hard speed run", 8, true},
-                         Case{"Speed run", -1, false}, Case{"Practice", -1, false}, Case{"Connecting", -3, false}}) {
+    for (const Case c : {Case{"Endless game", screen_endless, true}, Case{"Time run", screen_time_run, true},
+                         Case{"Hard speed run", screen_hard_speed_run, true}, Case{"Speed run", screen_choose, false},
+                         Case{"Practice", screen_choose, false}, Case{"Connecting", screen_choose_low, false}}) {
         SCOPED_TRACE(c.box);
-        gm.GMenu = 0, gm.Style = 1, gm.Difficulty = 2;
+        gm.GMenu = screen_game_menu, gm.Style = 1, gm.Difficulty = 2;
         app.run(1);
         ASSERT_TRUE(press(app, c.box));
         const int clicks = plays_of(app, snd_click);

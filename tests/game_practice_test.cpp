@@ -10,6 +10,7 @@
 
 #include "assets/assets.h"
 #include "game/core/game_main.h"
+#include "game/core/screens.h"
 #include "harness/game_play.h"
 #include "shell/global.h"
 
@@ -24,7 +25,7 @@ protected:
         ASSERT_TRUE(press(app, style));
         ASSERT_TRUE(press(app, mode));
         ASSERT_TRUE(press(app, "Start"));
-        ASSERT_TRUE(gm.GMenu == -1 || gm.GMenu == -3);
+        ASSERT_TRUE(gm.GMenu == screen_choose || gm.GMenu == screen_choose_low);
     }
     // Picks multiplier k and starts; the last frame is practice's first.
     void start_practice(int k, const char* style = "Choice") {
@@ -33,7 +34,7 @@ protected:
             ASSERT_TRUE(press(app, std::to_string(k)));
         }
         ASSERT_TRUE(app.tap_label("Start"));
-        ASSERT_EQ(gm.GMenu, 6);
+        ASSERT_EQ(gm.GMenu, screen_practice);
     }
     // Answers right; returns the second factor asked.
     int answer_right() {
@@ -65,7 +66,7 @@ TEST_F(Practice, RangeFollowsTheLastNumberTapped) {
 
     // Back, then Start again: 1 is selected whatever was before.
     ASSERT_TRUE(press(app, "Back"));
-    EXPECT_EQ(gm.GMenu, 0);
+    EXPECT_EQ(gm.GMenu, screen_game_menu);
     ASSERT_TRUE(press(app, "Start"));
     EXPECT_EQ(gm.Multiplies, 1);
     EXPECT_EQ(gm.DifficultyRange, 100);
@@ -73,7 +74,7 @@ TEST_F(Practice, RangeFollowsTheLastNumberTapped) {
 
 TEST_F(Practice, ShortChoiceOffersOneToTen) {
     open_choice("Connecting");
-    ASSERT_EQ(gm.GMenu, -3);
+    ASSERT_EQ(gm.GMenu, screen_choose_low);
     EXPECT_TRUE(app.find_text("10"));
     EXPECT_FALSE(app.find_text("11"));
     const int clicks = plays_of(app, snd_click);
@@ -114,7 +115,7 @@ TEST_F(Practice, ListOfTheChosenMultiplierEachFactorOnceWithNeighbouringOffers) 
         EXPECT_TRUE(app.find_text("Number of points: " + std::to_string(c.length)));
         EXPECT_EQ(app.plays().back().sound, snd_win);
         app.run(240);
-        ASSERT_EQ(gm.GMenu, 0);
+        ASSERT_EQ(gm.GMenu, screen_game_menu);
         app.settle();
     }
 }
@@ -146,16 +147,16 @@ TEST_F(Practice, ATapThatChangesTheScreenDoesNotReachTheNextOne) {
     // The choice screen's Back lies over the game menu's Back, which runs in the same frame.
     open_choice();
     harness::tap_layout(app, -650, 3420);
-    EXPECT_EQ(gm.GMenu, 0);
+    EXPECT_EQ(gm.GMenu, screen_game_menu);
     EXPECT_TRUE(global.Menu == "Game");
     app.settle();
     // Its Start lies over practice's ">" key, also drawn in the same frame.
     ASSERT_TRUE(press(app, "Write"));
     ASSERT_TRUE(press(app, "Start"));
-    ASSERT_EQ(gm.GMenu, -1);
+    ASSERT_EQ(gm.GMenu, screen_choose);
     const int wrongs = plays_of(app, snd_wrong);
     harness::tap_layout(app, 700, 3520);
-    EXPECT_EQ(gm.GMenu, 6);
+    EXPECT_EQ(gm.GMenu, screen_practice);
     app.run(10);
     EXPECT_EQ(gm.PracticeTurn, 1);
     EXPECT_EQ(plays_of(app, snd_wrong), wrongs);

@@ -8,6 +8,7 @@
 
 #include "assets/assets.h"
 #include "game/core/game_main.h"
+#include "game/core/screens.h"
 #include "harness/game_play.h"
 #include "runtime/draw.h"
 #include "shell/global.h"
@@ -31,7 +32,7 @@ protected:
         ASSERT_TRUE(press(app, style));
         ASSERT_TRUE(press(app, "Quiz"));
         ASSERT_TRUE(press(app, "Start"));
-        ASSERT_EQ(gm.GMenu, 4);
+        ASSERT_EQ(gm.GMenu, screen_quiz);
     }
     // The texts drawn on result row i, left to right.
     std::vector<RowText> row(int i) const {
@@ -65,7 +66,7 @@ TEST_F(Quiz, ChoiceRecordsEveryPickUnjudgedAndTheResultsMarkThem) {
     std::vector<Asked> asked;
     const int clicks = plays_of(app, snd_click);
     for (int q = 0; q < 10; ++q) {
-        ASSERT_EQ(gm.GMenu, 4);
+        ASSERT_EQ(gm.GMenu, screen_quiz);
         EXPECT_TRUE(app.find_text(std::to_string(q + 1) + "/10"));
         EXPECT_LE(gm.Number_1, 10);
         EXPECT_LE(gm.Number_2, 10);
@@ -78,7 +79,7 @@ TEST_F(Quiz, ChoiceRecordsEveryPickUnjudgedAndTheResultsMarkThem) {
     EXPECT_EQ(plays_of(app, snd_click) - clicks, 10);
     EXPECT_EQ(feedback_sounds(), 0) << "no judgement while the quiz runs";
     EXPECT_EQ(gm.Score, 0);
-    ASSERT_EQ(gm.GMenu, -2);
+    ASSERT_EQ(gm.GMenu, screen_quiz_result);
     EXPECT_EQ(gm.MenuType, "Menu");
 
     for (int i = 0; i < 10; ++i) {
@@ -104,9 +105,9 @@ TEST_F(Quiz, ChoiceRecordsEveryPickUnjudgedAndTheResultsMarkThem) {
     // A row is no control; Continue leaves for the game menu.
     harness::tap_layout(app, 0, 240);
     app.run(3);
-    EXPECT_EQ(gm.GMenu, -2);
+    EXPECT_EQ(gm.GMenu, screen_quiz_result);
     ASSERT_TRUE(press(app, "Continue"));
-    EXPECT_EQ(gm.GMenu, 0);
+    EXPECT_EQ(gm.GMenu, screen_game_menu);
     EXPECT_EQ(app.plays().back().sound, snd_back);
 }
 
@@ -127,7 +128,7 @@ TEST_F(Quiz, TypedEntriesAreKeptAsTypedAndJudgedByTheirNumber) {
     };
     start("Write");
     for (std::size_t q = 0; q < cases.size(); ++q) {
-        ASSERT_EQ(gm.GMenu, 4);
+        ASSERT_EQ(gm.GMenu, screen_quiz);
         gm.Number_1 = cases[q].n1;
         gm.Number_2 = cases[q].n2;
         harness::type(app, cases[q].keys);
@@ -135,7 +136,7 @@ TEST_F(Quiz, TypedEntriesAreKeptAsTypedAndJudgedByTheirNumber) {
     EXPECT_EQ(feedback_sounds(), 0);
     app.run(3);
     // The last ">" stands where Continue does: it must not go on to the menu.
-    ASSERT_EQ(gm.GMenu, -2);
+    ASSERT_EQ(gm.GMenu, screen_quiz_result);
 
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
@@ -162,11 +163,11 @@ TEST_F(Quiz, EndButtonOnTheLastQuestionSkipsTheResultsAndTheNextQuizStartsAfresh
     EXPECT_TRUE(app.find_text("10/10"));
     harness::tap_end_button(app);
     app.run(1);
-    EXPECT_EQ(gm.GMenu, 0);
+    EXPECT_EQ(gm.GMenu, screen_game_menu);
     EXPECT_EQ(app.plays().back().sound, snd_back);
     app.settle();
     ASSERT_TRUE(press(app, "Start"));
-    EXPECT_EQ(gm.GMenu, 4);
+    EXPECT_EQ(gm.GMenu, screen_quiz);
     EXPECT_EQ(gm.QuizRound, 0);
     EXPECT_EQ(gm.QuizYR[0], 0);
     EXPECT_TRUE(app.find_text("1/10"));

@@ -7,6 +7,7 @@
 
 #include "assets/assets.h"
 #include "game/core/game_main.h"
+#include "game/core/screens.h"
 #include "harness/app.h"
 #include "harness/game_play.h"
 #include "harness/teaching.h"
@@ -56,7 +57,7 @@ double picker_y(int n) { return 2280 + (n - 1) / 5 * 340.0; }
 TEST(Teaching, EntryShowsTheTableOfOneWithBoxOneCurrent) {
     App app;
     game_main& gm = harness::enter_teaching(app);
-    EXPECT_EQ(gm.GMenu, -4);
+    EXPECT_EQ(gm.GMenu, screen_teaching);
     EXPECT_TRUE(gm.MenuType == "Menu");
     EXPECT_EQ(gm.TutorialMultiplier, 1);
     expect_table(app, 1);
@@ -102,7 +103,7 @@ TEST(Teaching, TheCurrentBoxAndTheTableDoNotReact) {
         }
     EXPECT_EQ(app.plays().size(), plays);
     EXPECT_EQ(gm.TutorialMultiplier, 14);
-    EXPECT_EQ(gm.GMenu, -4);
+    EXPECT_EQ(gm.GMenu, screen_teaching);
     EXPECT_EQ(global.Menu, "Game");
 }
 
@@ -133,7 +134,7 @@ TEST(Teaching, BackBoxShowsTheMainMenuOverTheSceneAndANewVisitStartsAtOne) {
         app.run(1);
         game_main& fresh = harness::controller(app);
         EXPECT_NE(fresh.id, first);
-        EXPECT_EQ(fresh.GMenu, -4);
+        EXPECT_EQ(fresh.GMenu, screen_teaching);
         expect_table(app, 1);
     }
 }

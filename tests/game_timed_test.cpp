@@ -6,6 +6,7 @@
 
 #include "assets/assets.h"
 #include "game/core/game_main.h"
+#include "game/core/screens.h"
 #include "harness/game_play.h"
 #include "menus/palette.h"
 #include "shell/global.h"
@@ -71,7 +72,7 @@ TEST_F(Timed, WithoutAnswersTheCourseIsLostInItsExactFrame) {
         EXPECT_FALSE(app.find_text("Number of points: 0"));
         EXPECT_FALSE(app.find_text(">")) << "the keypad is hidden";
         app.run(240);
-        EXPECT_EQ(gm.GMenu, 0);
+        EXPECT_EQ(gm.GMenu, screen_game_menu);
         app.settle();
     }
 }
@@ -89,13 +90,13 @@ TEST_F(Timed, OverlayStays240FramesIgnoresTapsThenTheMenuReturnsInANewPalette) {
     harness::tap_key(app, '7');
     harness::tap_slot(app, 0);
     app.run(233); // 239 frames after the first one
-    EXPECT_EQ(gm.GMenu, 3);
+    EXPECT_EQ(gm.GMenu, screen_time_run);
     EXPECT_EQ(gm.NumberResult, "?");
     EXPECT_TRUE(app.find_text("0 Seconds"));
     EXPECT_TRUE(app.find_text("Time´s up"));
     EXPECT_EQ(gm.Color1, before);
     app.run(1);
-    EXPECT_EQ(gm.GMenu, 0);
+    EXPECT_EQ(gm.GMenu, screen_game_menu);
     EXPECT_EQ(gm.Win, 0);
     EXPECT_EQ(global.ColorMain, green);
     EXPECT_NE(gm.Color1, before);
@@ -157,7 +158,7 @@ TEST_F(Timed, TheLastRoundGoesOnAfterAWrongAnswerAndEndsWithTheRightOne) {
         EXPECT_TRUE(app.find_text("Number of points: 9"));
         EXPECT_TRUE(app.find_text("10/10"));
         app.run(240);
-        ASSERT_EQ(gm.GMenu, 0);
+        ASSERT_EQ(gm.GMenu, screen_game_menu);
         app.settle();
     }
 }

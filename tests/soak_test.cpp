@@ -23,6 +23,7 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include "game/core/game_main.h"
+#include "game/core/screens.h"
 #include "harness/app.h"
 #include "localization/language.h"
 #include "modules/module_parent.h"
@@ -154,7 +155,7 @@ private:
         if (gm.Round < 1) fault("round ", gm.Round);
         // The endless game counts on past the course length, and a left game
         // keeps its round until the next Start; the courses never pass it.
-        if (gm.GMenu >= 2 && gm.Round > gm.RoundMax) fault("round ", gm.Round, " of ", gm.RoundMax);
+        if (gm.GMenu >= screen_duel && gm.Round > gm.RoundMax) fault("round ", gm.Round, " of ", gm.RoundMax);
         std::array<int, 3> slots = gm.HintPosition;
         std::sort(slots.begin(), slots.end());
         if (slots != std::array<int, 3>{0, 1, 2})
@@ -167,7 +168,7 @@ private:
             fault("duel locks ", gm.BattlelockTop, " ", gm.BattlelockBot);
         for (const std::string* s : {&gm.NumberResult, &gm.NumberResultTop, &gm.NumberResultBot})
             if (!typed_answer_ok(*s)) fault("typed answer '", *s, "'");
-        if (gm.GMenu < -4 || gm.GMenu > 8) fault("GMenu ", gm.GMenu);
+        if (!is_game_screen(gm.GMenu)) fault("GMenu ", gm.GMenu);
         if (gm.Win < 0 || gm.Win > 5) fault("Win ", gm.Win);
         if (gm.TutorialMultiplier < 1 || gm.TutorialMultiplier > 20) fault("teaching ", gm.TutorialMultiplier);
         if (gm.Multiplies < 1 || gm.Multiplies > 20) fault("multiplier ", gm.Multiplies);
@@ -321,7 +322,7 @@ private:
 
     bool in_a_course() {
         const game_main* gm = global.Menu == "Game" ? app_->runtime().instance_find<game_main>() : nullptr;
-        return gm && gm->GMenu >= 1;
+        return gm && gm->GMenu >= screen_endless;
     }
 
     // The purposeful player: from the menus into the next mode in turn.
@@ -342,7 +343,7 @@ private:
         if (!(global.Menu == "Game")) return false;
         const game_main* gm = app_->runtime().instance_find<game_main>();
         if (!gm) return false;
-        if (gm->GMenu == 0) {
+        if (gm->GMenu == screen_game_menu) {
             if (chance(0.1)) return tap_text(ltext(0)); // back to the main menu
             const int mode = next_mode_;
             next_mode_ = next_mode_ % 8 + 1;
@@ -356,10 +357,10 @@ private:
             tap_text(ltext(215));
             return true;
         }
-        if (gm->GMenu >= 1 && gm->GMenu != 7 && gm->Win == 0) return answer_right(*gm);
-        if (gm->GMenu == -1 || gm->GMenu == -3) {
+        if (gm->GMenu >= screen_endless && gm->GMenu != screen_connecting && gm->Win == 0) return answer_right(*gm);
+        if (gm->GMenu == screen_choose || gm->GMenu == screen_choose_low) {
             settle();
-            tap_text(std::to_string(1 + pick(gm->GMenu == -1 ? 20 : 10)));
+            tap_text(std::to_string(1 + pick(gm->GMenu == screen_choose ? 20 : 10)));
             settle();
             tap_text(ltext(chance(0.9) ? 215 : 0));
             return true;
@@ -402,7 +403,8 @@ TEST(Soak, RandomPlayOverEveryScreenKeepsTheInvariants) {
     Soak soak;
     soak.run();
     EXPECT_GE(soak.frames(), soak_frames);
-    for (int g = -4; g <= 8; ++g) EXPECT_TRUE(soak.game_screens().count(g)) << "game screen " << g << " never shown";
+    for (const GameScreenEntry& g : game_screens)
+        EXPECT_TRUE(soak.game_screens().count(g.GMenu)) << "game screen " << g.name << " never shown";
     for (const char* page : {"Intro", "Parent", "1", "3", "4", "5", "Game"})
         EXPECT_TRUE(soak.pages().count(page)) << "page " << page << " never shown";
     std::printf("soak: %d frames, %d restarts; frames per screen:", soak.frames(), soak.restarts());

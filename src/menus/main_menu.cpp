@@ -12,7 +12,7 @@ namespace {
 void enter_scene(const char* scene) {
     global.Menu = "Game";
     rt::scene_goto(scene);
-    kestro().alarm[1] = 5; // view refresh once the scene is in place
+    kestro().alarm[alarm_view] = 5; // view refresh once the scene is in place
     sc_clouds_destroy_all();
 }
 

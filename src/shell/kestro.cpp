@@ -25,9 +25,8 @@ namespace {
 
 Kestro* g_kestro = nullptr;
 
-// Shell countdowns.
-enum : int { alarm_centre = 0, alarm_view = 1, alarm_clouds = 2, alarm_palette = 3 };
-
+// Start-up step "0": the defaults of the global state (the name is the
+// framework's own; it tests nothing).
 void Kestro_0_test(const std::string& suffix) {
     rt::game_set_speed(60);
     global.Game_speed = rt::game_get_speed();
@@ -89,25 +88,29 @@ void Kestro::on_create() {
     g_kestro = this;
     persistent = true;
 
-    global.ColorMain = rt::make_color_rgb(89, 192, 240); // 1.
+    // The start-up sequence, in its fixed order. The step routines keep their
+    // framework names; the number in a name is the framework's own numbering,
+    // not the position in this list.
+    global.ColorMain = rt::make_color_rgb(89, 192, 240);   // main colour, menu colours from it
     sc_color_main();
-    S_ClickM = snd_click;                                 // 2.
-    Kestro_0_test("Victory is near!");                    // 3.
-    Kestro_1_resolution(1920, 1080);                      // 4.
-    Kestro_2_global_variables();                          // 5.
-    Kestro_3_language();                                  // 6.
-    Kestro_7_ini();                                       // 7.
-    Kestro_8_menu();                                      // 8.
-    Kestro_10_colors();                                   // 9.
-    sc_kestro_gesture_create();                           // 10.
-    sc_sound_and_music_create();                          // 11.
-    CloudAlarm = time_in_seconds(0.5);                    // 12.
+    S_ClickM = snd_click;                                  // the menu buttons' click
+    Kestro_0_test("Victory is near!");                     // defaults: speed, screen 0, volumes, versions
+    Kestro_1_resolution(1920, 1080);                       // display and GUI scale values
+    Kestro_2_global_variables();                           // project-wide globals (none here)
+    Kestro_3_language();                                   // English catalogue, device language
+    Kestro_7_ini();                                        // read config.ini
+    Kestro_8_menu();                                       // menu button style
+    Kestro_10_colors();                                    // colour choice from the file
+    sc_kestro_gesture_create();                            // the pinch listener
+    sc_sound_and_music_create();                           // sound groups and gains
+    CloudAlarm = time_in_seconds(0.5);                     // menu clouds and the palette
     alarm[alarm_clouds] = CloudAlarm;
     alarm[alarm_palette] = time_in_seconds(2);
-    global.AlphaMain = 1;                                 // 13.
+    global.AlphaMain = 1;
     global.Module_Language = global.Module_Intro = global.Module_FPS = global.Module_Parent = 0;
 
-    Kestro_modules<Kestro_module_language>(0);            // 14.
+    // The framework modules; the lock exists only beside the language module.
+    Kestro_modules<Kestro_module_language>(0);
     Kestro_language_check();
     Kestro_modules<Kestro_module_intro>(-5);
     Kestro_modules<Kestro_module_fps>(-10);

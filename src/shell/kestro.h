@@ -16,6 +16,15 @@
 
 struct KestroGesture;
 
+// The shell's countdowns (indices into rt::Instance::alarm); other units set
+// alarm_view to have the view set up again once a new scene is in place.
+enum KestroAlarm : int {
+    alarm_centre = 0,  // centre the desktop window after a resize
+    alarm_view = 1,    // display set-up again (Kestro_set_resolution)
+    alarm_clouds = 2,  // spawn a menu cloud, every CloudAlarm frames
+    alarm_palette = 3, // derive the palette once the start-up is done
+};
+
 // The shell holds its palette copy, the sound slider's style table and geometry.
 struct Kestro : rt::Instance, PaletteFields, SliderStyle, SoundSlider {
     ~Kestro() override;

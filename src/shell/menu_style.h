@@ -19,7 +19,7 @@ struct SliderStyle {
 // The slider style table of the current palette.
 const SliderStyle& slider_style();
 
-// Start-up step 8: the style values and the slider style table.
+// Start-up step "8" (the framework's numbering): the style values and the slider style table.
 void Kestro_8_menu();
 // Builds the slider style table from the shell's current menu colours.
 void sc_menu_variables_custom();

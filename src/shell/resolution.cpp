@@ -62,7 +62,7 @@ void Kestro_set_resolution() {
     rt::display_set_gui_size(global.Developer_width / global.SCAH, global.Developer_height / global.SCAW);
     global.GW = rt::display_get_gui_width() / global.Developer_width;
     global.GS = global.GW;
-    k.alarm[0] = 1; // centre the window once it has its new size
+    k.alarm[alarm_centre] = 1; // centre the window once it has its new size
 }
 
 void Kestro_1_resolution(double /*width*/, double /*height*/) {

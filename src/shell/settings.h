@@ -4,7 +4,8 @@
 // Name of the settings file in the application's storage, exactly so.
 inline constexpr const char* settings_file = "config.ini";
 
-// Start-up step 7: music and effects volume, language index, manual-choice flag.
+// Start-up step "7" (the framework's numbering): reads config.ini for the
+// music and effects volume, the language index and the manual-choice flag.
 void Kestro_7_ini();
 // A stored flag, count or index: a whole number; fractions and huge values read as 0.
 int settings_whole(double v);

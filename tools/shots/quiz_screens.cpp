@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/game_main.h"
+#include "game/core/screens.h"
 #include "harness/game_play.h"
 #include "shots/screens.h"
 
@@ -42,7 +43,7 @@ Screen quiz_mid(std::string name, const char* style) {
 Screen quiz_results(std::string name, const char* style) {
     return {std::move(name), [=](harness::App& app) {
                 game_main& gm = start_quiz(app, style);
-                for (int q = 0; gm.GMenu == 4 && q < 20; ++q) answer(app, gm, q);
+                for (int q = 0; gm.GMenu == screen_quiz && q < 20; ++q) answer(app, gm, q);
                 app.run(60);
             }};
 }

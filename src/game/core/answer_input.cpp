@@ -57,14 +57,14 @@ void sc_number_wrong(game_main& gm) {
 
 void sc_number_enter(game_main& gm) {
     set_menu_delay();
-    if (!sc_number_is_right(gm.NumberResult, gm.Number_1 * gm.Number_2)) return sc_number_wrong(gm);
+    if (!sc_number_is_right(gm.NumberResult, sc_product(gm))) return sc_number_wrong(gm);
     rt::audio_play_sound(gm.S_Correct, 1, false);
     next_question(gm);
 }
 
 void sc_number_enter_time(game_main& gm) {
     set_menu_delay();
-    if (!sc_number_is_right(gm.NumberResult, gm.Number_1 * gm.Number_2)) return sc_number_wrong(gm);
+    if (!sc_number_is_right(gm.NumberResult, sc_product(gm))) return sc_number_wrong(gm);
     rt::audio_play_sound(gm.S_Correct, 1, false);
     if (gm.Round == gm.RoundMax) finish_course(gm);
     else next_question(gm);

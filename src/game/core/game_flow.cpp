@@ -1,6 +1,7 @@
 // Starting and leaving a game, and the result overlay.
 #include "game/core/game_main.h"
 #include "game/core/questions.h"
+#include "game/core/screens.h"
 #include "menus/palette.h"
 #include "runtime/audio.h"
 #include "shell/kestro.h"
@@ -27,7 +28,7 @@ void sc_start(game_main& gm) {
 void sc_pause(game_main& gm) {
     sc_color_new(gm);
     rt::audio_play_sound(gm.S_Back, 1, false);
-    gm.GMenu = 0;
+    gm.GMenu = screen_game_menu;
     set_menu_delay();
 }
 

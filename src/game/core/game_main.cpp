@@ -51,7 +51,7 @@ void game_main::on_create() {
     sc_round_score(*this);
     generate_numbers(*this); // a question exists before the first screen
 
-    GMenu = 0;
+    GMenu = screen_game_menu;
     Style = 1;
     StyleLock = 0;
     Difficulty = 1;
@@ -102,19 +102,8 @@ void game_main::on_draw_begin() {
 
 void game_main::on_draw() {
     if (!(global.Menu == "Game")) return;
-    // One comparison per screen, in this order: a switch to a screen further
-    // down runs that screen in the same frame, one further up in the next.
-    if (GMenu == -4) sc_game_mode_tutorial(*this);
-    if (GMenu == -3) sc_game_mode_choose_low(*this);
-    if (GMenu == -2) sc_game_mode_quiz_result(*this);
-    if (GMenu == -1) sc_game_mode_choose(*this);
-    if (GMenu == 0) sc_draw_game_menu(*this);
-    if (GMenu == 1) sc_game_mode_endless(*this);
-    if (GMenu == 2) sc_game_mode_battle(*this);
-    if (GMenu == 3) sc_game_mode_time(*this);
-    if (GMenu == 4) sc_game_mode_quiz(*this);
-    if (GMenu == 5) sc_game_mode_haste(*this);
-    if (GMenu == 6) sc_game_mode_practice(*this);
-    if (GMenu == 7) sc_game_mode_connecting(*this);
-    if (GMenu == 8) sc_game_mode_haste(*this);
+    // Each entry compares GMenu anew, so a screen routine that switches to a
+    // screen further down the table has that screen run in the same frame.
+    for (const GameScreenEntry& screen : game_screens)
+        if (GMenu == screen.GMenu) screen.routine(*this);
 }

@@ -24,8 +24,8 @@ struct game_main : rt::Instance, PaletteFields {
     void on_draw() override;
 
     // Screen state
-    int GMenu = 0;                // current game screen, -4 .. 8
-    rt::Value MenuType = "Game";  // "Menu" or "Game": kind of the screen drawn last
+    int GMenu = 0;                // current game screen (GameScreen in screens.h)
+    rt::Value MenuType = "Game";  // "Menu" (menu background) or "Game" (play background), set by each screen
     int Win = 0;                  // overlay: 0 none, 1 finished, 2 lost, 3/4 duel top/bottom, 5 draw
     int WinAlarm = 0;             // frames the overlay stays
 
@@ -62,9 +62,10 @@ struct game_main : rt::Instance, PaletteFields {
     int GTimePar = 0, GTime = 0;
     int MutlipliesTimePar = 0, MutlipliesTime = 0;
 
-    // Offer locks and duel state
+    // Offer locks: 1 hides a wrong offer once picked (index 0 Hint_1, 1 Hint_2);
+    // the duel keeps one pair per player and locks a player out after a wrong pick.
     std::array<int, 2> BattlelockSpec{};
-    int BattlelockTop = 0, BattlelockBot = 0;
+    int BattlelockTop = 0, BattlelockBot = 0; // 1 while that duel player is locked out
     std::array<int, 2> BattlelockSpecTop{}, BattlelockSpecBot{};
 
     // Quiz records (an answer is a number, or the typed text)
@@ -85,7 +86,12 @@ struct game_main : rt::Instance, PaletteFields {
     int Cloud = 1;      // cloud switch
     int CloudAlarm = 0; // cloud interval in frames
 
-    // Box sizes in layout units (width RW…, height RH…)
+    // Box sizes in layout units, filled from the table in box_sizes.cpp: RW… is
+    // a kind's width, RH… its height; the letters name the kind of
+    // sc_draw_rectangle_border_alpha_<kind>: W wide, B big, S small, T text,
+    // L largest, D dial, CH choose, R result, E end, DL dial_large,
+    // RL result_large, M multiplies, Q quiz, V victory, TU tutorial,
+    // TS tutorial_smaller, TD tutorial_dial.
     double RWW = 0, RHW = 0, RWB = 0, RHB = 0, RWS = 0, RHS = 0, RWT = 0, RHT = 0;
     double RWL = 0, RHL = 0, RWD = 0, RHD = 0, RWCH = 0, RHCH = 0, RWR = 0, RHR = 0;
     double RWE = 0, RHE = 0, RWDL = 0, RHDL = 0, RWRL = 0, RHRL = 0, RWM = 0, RHM = 0;

@@ -106,14 +106,14 @@ void back(game_main& gm) {
 }
 
 void start(game_main& gm) {
-    if (gm.GameMode == 7) {
+    if (gm.GameMode == screen_connecting) {
         click(gm);
-        gm.GMenu = -3;
+        gm.GMenu = screen_choose_low;
         return sc_start(gm);
     }
     if (gm.Style == 0 || (gm.Difficulty == 0 && gm.DifficultyLock == 0)) return; // silent
     click(gm);
-    gm.GMenu = gm.DifficultyLock == 0 ? gm.GameMode : -1;
+    gm.GMenu = gm.DifficultyLock == 0 ? gm.GameMode : screen_choose;
     sc_start(gm);
 }
 

@@ -60,6 +60,8 @@ void sc_practice_hint(game_main& gm) {
     sc_hint_offers(gm);
 }
 
+int sc_product(const game_main& gm) { return gm.Number_1 * gm.Number_2; }
+
 void sc_hint_offers(game_main& gm) {
     auto& pos = gm.HintPosition;
     pos[0] = rt::irandom_range(0, 2);
@@ -68,7 +70,7 @@ void sc_hint_offers(game_main& gm) {
     do pos[2] = rt::irandom_range(0, 2);
     while (pos[2] == pos[0] || pos[2] == pos[1]);
 
-    const int r = gm.Number_1 * gm.Number_2;
+    const int r = sc_product(gm);
     gm.Hint_R = r;
     // Each loop ends: with spread 1 or more at least two values other than r
     // are admissible (r - 1 and r + 1, or 1 .. h + 1 when r is 0).

@@ -3,6 +3,9 @@
 // their slots, plus the shuffled factor lists of practice and connecting.
 struct game_main;
 
+// The right result of the current question: the one place it is computed.
+int sc_product(const game_main& gm);
+
 // A new question with its offers, fresh practice and connecting lists, cleared answers.
 void generate_numbers(game_main& gm);
 // New wrong offers and slots for the current factors with spread 1 (practice).

@@ -72,7 +72,7 @@ void remove(game_main& gm, Player p) {
 void enter(game_main& gm, Player p) {
     set_menu_delay();
     // A wrong typed answer costs nothing and stays for correction.
-    if (!sc_number_is_right(p.typed, gm.Number_1 * gm.Number_2)) {
+    if (!sc_number_is_right(p.typed, sc_product(gm))) {
         rt::audio_play_sound(gm.S_Wrong, 1, false);
         return;
     }

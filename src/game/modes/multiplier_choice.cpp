@@ -7,6 +7,7 @@
 #include "game/core/game_boxes.h"
 #include "game/core/game_main.h"
 #include "game/core/questions.h"
+#include "game/core/screens.h"
 #include "localization/language.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
@@ -42,7 +43,7 @@ void pick(game_main& gm, int k) {
 
 void back(game_main& gm) {
     click(gm);
-    gm.GMenu = 0;
+    gm.GMenu = screen_game_menu;
     set_menu_delay();
 }
 

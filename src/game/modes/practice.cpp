@@ -17,7 +17,7 @@ namespace {
 // The ">" key: only the right number moves on.
 void practice_enter_key(game_main& gm) {
     set_menu_delay();
-    if (sc_number_is_right(gm.NumberResult, gm.Number_1 * gm.Number_2)) sc_number_enter_practice(gm);
+    if (sc_number_is_right(gm.NumberResult, sc_product(gm))) sc_number_enter_practice(gm);
     else sc_number_wrong(gm);
 }
 } // namespace

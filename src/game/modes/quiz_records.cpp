@@ -7,6 +7,7 @@
 #include "game/core/answer_input.h"
 #include "game/core/game_main.h"
 #include "game/core/questions.h"
+#include "game/core/screens.h"
 #include "runtime/audio.h"
 #include "shell/kestro.h"
 
@@ -25,17 +26,17 @@ void record(game_main& gm, const rt::Value& answer) {
     const int i = gm.QuizRound;
     gm.QuizN1[at(i)] = gm.Number_1;
     gm.QuizN2[at(i)] = gm.Number_2;
-    gm.QuizR[at(i)] = gm.Number_1 * gm.Number_2;
+    gm.QuizR[at(i)] = sc_product(gm);
     gm.QuizYR[at(i)] = answer;
     gm.QuizRound += 1;
-    if (i == last - 1) gm.GMenu = -2;
+    if (i == last - 1) gm.GMenu = screen_quiz_result;
     else generate_numbers(gm);
 }
 
 } // namespace
 
 void sc_number_enter_quiz(game_main& gm, int kind) {
-    if (kind == 0) record(gm, gm.Number_1 * gm.Number_2);
+    if (kind == 0) record(gm, sc_product(gm));
     else record(gm, gm.NumberResult);
 }
 

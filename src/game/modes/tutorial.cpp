@@ -51,7 +51,7 @@ void picker(game_main& gm) {
 void leave(game_main& gm) {
     rt::audio_play_sound(gm.S_Back, 1, false);
     global.Menu = 1;
-    kestro().alarm[1] = 5; // view refresh
+    kestro().alarm[alarm_view] = 5; // view refresh
 }
 
 } // namespace

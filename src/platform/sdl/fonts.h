@@ -1,7 +1,8 @@
 #pragma once
-// The game's fonts through SDL_ttf: measurement at the nominal size (shared by
-// every host, so layout in tests equals layout on screen) and faces at any
-// pixel size for rendering.
+// The game's fonts through SDL_ttf: measurement at the nominal size and faces
+// at any pixel size for rendering. The desktop and offscreen hosts measure
+// here, so layout in tests equals layout in the window; the browser measures
+// the same font files with its canvas (src/platform/web/text.js).
 #include <map>
 #include <unordered_map>
 #include <string>
