@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CONFIGURE = cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps build run test test-asan bench shots clean web serve
+.PHONY: deps build run test test-asan bench shots sound-report clean web serve
 
 deps:
 	@tools/install-deps.sh
@@ -34,6 +34,9 @@ bench: build
 
 shots: build
 	$(BUILD)/tt_shots shots
+
+sound-report: build
+	$(BUILD)/tt_sound_report
 
 # The browser game in build/web/ (installs what it needs: tools/install-deps.sh web).
 web:
