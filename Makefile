@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CONFIGURE = cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps build run test test-asan bench shots clean web serve
+.PHONY: deps build run test test-asan bench shots sound-report clean web serve
 
 deps:
 	@tools/install-deps.sh
@@ -26,7 +26,7 @@ test-asan: deps
 	@ninja -C $(ASAN_BUILD) -j $(JOBS) tt_tests
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E e2e_desktop
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E '^e2e_'
 
 bench: build
 	$(BUILD)/tt_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
@@ -34,6 +34,9 @@ bench: build
 
 shots: build
 	$(BUILD)/tt_shots shots
+
+sound-report: build
+	$(BUILD)/tt_sound_report
 
 # The browser game in build/web/ (installs what it needs: tools/install-deps.sh web).
 web:

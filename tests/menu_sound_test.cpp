@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "assets/assets.h"
 #include "harness/pages.h"
@@ -45,7 +46,7 @@ void let_go(App& app) {
     app.settle();
 }
 
-TEST(MenuSound, EachLevelAreaSetsItsLevelWhileHeldAndMuteSilences) {
+TEST(MenuSound, HoldingAMarkFillsItAndSetsItsLevelHeardInEvenDecibelSteps) {
     App app;
     harness::open_page(app, 4);
     Marks m = drawn_marks(app);
@@ -54,23 +55,30 @@ TEST(MenuSound, EachLevelAreaSetsItsLevelWhileHeldAndMuteSilences) {
     const double pitch = m.x[1] - m.x[0];
     const double music = rt::audio_group_get_gain(1);
 
-    // Level i (1..9) sits where mark i is drawn, level 10 one pitch right of the
-    // last mark, mute one pitch left of the first; level i fills marks 0..i-1.
-    for (int level : {3, 1, 10, 7, 0}) {
-        const double x = level == 0 ? m.x[0] - pitch : level == 10 ? m.x[9] + pitch : m.x[level];
-        hold_at(app, x, m.y);
-        EXPECT_DOUBLE_EQ(global.Effect_volume, level / 10.0) << level;
+    // Holding mark k sets level k + 1 and fills marks 0..k, the tapped one
+    // included; one pitch left of the first mark mutes. The gain heard is
+    // evenly spaced in dB: -30 dB at level 1, 10/3 dB a step, 0 dB at 10.
+    const struct {
+        int mark; // -1: the mute area
+        int level;
+        double db;
+    } cases[] = {{3, 4, -20}, {0, 1, -30}, {9, 10, 0}, {6, 7, -10}, {1, 2, -26.667}, {-1, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mark);
+        hold_at(app, c.mark < 0 ? m.x[0] - pitch : m.x[static_cast<std::size_t>(c.mark)], m.y);
+        EXPECT_DOUBLE_EQ(global.Effect_volume, c.level / 10.0);
         app.run(); // still held: the whole row is drawn at the new level
-        EXPECT_EQ(drawn_marks(app).filled, level) << level;
-        EXPECT_DOUBLE_EQ(rt::audio_group_get_gain(2), level / 10.0) << level;
-        EXPECT_DOUBLE_EQ(rt::audio_group_get_gain(1), music) << level;
+        EXPECT_EQ(drawn_marks(app).filled, c.level);
+        if (c.level == 0) EXPECT_EQ(rt::audio_group_get_gain(2), 0);
+        else EXPECT_NEAR(20 * std::log10(rt::audio_group_get_gain(2)), c.db, 0.001);
+        EXPECT_DOUBLE_EQ(rt::audio_group_get_gain(1), music);
         let_go(app);
     }
 
-    // Mark 0's place, the gap between two areas and a pointer resting without
-    // being held change nothing.
+    // The right end cap, the gap between two areas and a pointer resting
+    // without being held change nothing.
     global.Effect_volume = 0.5;
-    for (double x : {m.x[0], (m.x[4] + m.x[5]) / 2}) {
+    for (double x : {m.x[9] + pitch, (m.x[4] + m.x[5]) / 2}) {
         hold_at(app, x, m.y);
         EXPECT_DOUBLE_EQ(global.Effect_volume, 0.5) << x;
         let_go(app);
@@ -131,22 +139,22 @@ TEST(MenuSound, DraggingChangesTheLevelContinuouslyEvenDuringTheCoolDown) {
     const std::size_t plays = app.plays().size();
     app.down(app.gui_to_px(m.x[8]), app.gui_to_px(m.y));
     app.run();
-    EXPECT_DOUBLE_EQ(global.Effect_volume, 0.8);
+    EXPECT_DOUBLE_EQ(global.Effect_volume, 0.9);
     for (int k = 7; k >= 2; --k) {
         app.move(app.gui_to_px(m.x[k]), app.gui_to_px(m.y));
         app.run();
-        EXPECT_DOUBLE_EQ(global.Effect_volume, k / 10.0);
+        EXPECT_DOUBLE_EQ(global.Effect_volume, (k + 1) / 10.0);
     }
     EXPECT_EQ(app.plays().size(), plays); // no click from the slider
 }
 
-TEST(MenuSound, LevelThreeIsStoredKeptAfterRestartAndTheClickPlaysAtIt) {
+TEST(MenuSound, LevelThreeIsStoredKeptAfterRestartAndTheClickPlaysAtItsGain) {
     const std::string dir = harness::temp_dir();
     {
         App app(offscreen::phone(), 1, dir);
         harness::open_page(app, 4);
         const Marks m = drawn_marks(app);
-        hold_at(app, m.x[3], m.y);
+        hold_at(app, m.x[2], m.y);
         let_go(app);
         ASSERT_TRUE(app.settings());
         EXPECT_NE(app.settings()->find("Effect_volume=0.3"), std::string::npos) << *app.settings();
@@ -158,7 +166,7 @@ TEST(MenuSound, LevelThreeIsStoredKeptAfterRestartAndTheClickPlaysAtIt) {
     ASSERT_TRUE(app.tap_label(ltext(0)));
     ASSERT_FALSE(app.plays().empty());
     EXPECT_EQ(app.plays().back().sound, snd_click);
-    EXPECT_DOUBLE_EQ(app.plays().back().gain, 0.3);
+    EXPECT_NEAR(20 * std::log10(app.plays().back().gain), -23.333, 0.001);
 
     // Muted from the slider, the click follows: gain 0, nothing is heard.
     global.Menu = 4;

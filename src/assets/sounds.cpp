@@ -27,29 +27,35 @@ struct Recipe {
 };
 
 // Pitches used below.
-constexpr double C4 = 261.63, E4 = 329.63, G4 = 392.00, Eb4 = 311.13;
-constexpr double C5 = 523.25, E5 = 659.26, G5 = 783.99, C6 = 1046.50, G6 = 1567.98;
+constexpr double C5 = 523.25, E5 = 659.26, Fs5 = 739.99, G5 = 783.99, A5 = 880.00;
+constexpr double C6 = 1046.50, G6 = 1567.98;
 
 // Soft timbres only: sines with a touch of overtones. Peaks stay well under 0.8.
+// A phone speaker passes little below 800 Hz, so every feedback sound sits at
+// or above C5 and the low ones ("wrong", "lost") carry strong overtones: their
+// pitch and loudness survive the speaker. Through it the four feedback sounds
+// lie within about 3 dB; "wrong" is short and about 2 dB softer than "correct",
+// "win" a little softer than before so the four stay close together
+// (tt_sound_report prints the figures).
 const std::vector<Recipe>& recipes() {
     static const std::vector<Recipe> table = {
         {"snd_click", 0.35, {{0.000, 0.040, 1400, 900, 1.0, 0.002, 0.020, 60, 0.10, 0.00}}},
         {"snd_correct", 0.60,
          {{0.000, 0.140, C6, C6, 0.8, 0.004, 0.060, 10, 0.25, 0.08},
           {0.090, 0.160, G6, G6, 0.8, 0.004, 0.080, 10, 0.25, 0.08}}},
-        {"snd_wrong", 0.50,
-         {{0.000, 0.150, G4, G4 * 0.97, 1.0, 0.010, 0.060, 4, 0.15, -0.05},
-          {0.130, 0.170, Eb4, Eb4 * 0.96, 1.0, 0.010, 0.090, 4, 0.15, -0.05}}},
+        {"snd_wrong", 0.43,
+         {{0.000, 0.120, A5, A5, 1.0, 0.015, 0.050, 8, 0.70, 0.30},
+          {0.095, 0.145, Fs5, Fs5, 1.0, 0.015, 0.080, 8, 0.70, 0.30}}},
         {"snd_back", 0.40, {{0.000, 0.150, 880, 520, 1.0, 0.006, 0.060, 8, 0.10, 0.00}}},
-        {"snd_win", 0.60,
+        {"snd_win", 0.52,
          {{0.000, 0.250, C5, C5, 0.8, 0.005, 0.100, 6, 0.30, 0.08},
           {0.120, 0.250, E5, E5, 0.8, 0.005, 0.100, 6, 0.30, 0.08},
           {0.240, 0.250, G5, G5, 0.8, 0.005, 0.100, 6, 0.30, 0.08},
           {0.360, 0.440, C6, C6, 0.9, 0.005, 0.250, 4, 0.30, 0.08}}},
         {"snd_lost", 0.50,
-         {{0.000, 0.250, G4, G4, 1.0, 0.012, 0.100, 4, 0.12, -0.04},
-          {0.200, 0.250, E4, E4, 1.0, 0.012, 0.100, 4, 0.12, -0.04},
-          {0.400, 0.300, C4, C4 * 0.98, 1.0, 0.012, 0.180, 3, 0.12, -0.04}}},
+         {{0.000, 0.250, G5, G5, 1.0, 0.012, 0.100, 4, 0.60, 0.25},
+          {0.200, 0.250, E5, E5, 1.0, 0.012, 0.100, 4, 0.60, 0.25},
+          {0.400, 0.300, C5, C5 * 0.98, 1.0, 0.012, 0.180, 3, 0.60, 0.25}}},
     };
     return table;
 }

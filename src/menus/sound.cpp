@@ -1,5 +1,8 @@
 #include "menus/sound.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "assets/assets.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
@@ -60,9 +63,18 @@ void sc_sound_and_music_create() {
 void sc_audio_create() {
     if (!rt::audio_group_is_loaded(group_music)) rt::audio_group_load(group_music);
     if (!rt::audio_group_is_loaded(group_effects)) rt::audio_group_load(group_effects);
-    rt::audio_master_gain(global.Global_volume);
-    rt::audio_group_set_gain(group_effects, global.Effect_volume);
-    rt::audio_group_set_gain(group_music, global.Music_volume);
+    rt::audio_master_gain(volume_gain(global.Global_volume));
+    rt::audio_group_set_gain(group_effects, volume_gain(global.Effect_volume));
+    rt::audio_group_set_gain(group_music, volume_gain(global.Music_volume));
+}
+
+// The ear hears ratios: equal steps in amplitude crowd the upper half of the
+// slider into a few dB and leave no quiet setting, equal steps in dB do not.
+double volume_gain(double level) {
+    if (level <= 0) return 0;
+    constexpr double quietest_db = -30, top = 1, first_step = 0.1;
+    const double db = quietest_db * (top - std::min(level, top)) / (top - first_step);
+    return std::pow(10.0, db / 20);
 }
 
 void sc_ini_save_sound_effect() {
@@ -90,18 +102,22 @@ void sc_draw_sound(double x, double y, int align) {
     part(s.Kestro_SM_Spr_2, X - s.Kestro_SM_CX_1, bar_xs);
     part(s.Kestro_SM_Spr_1, X + s.Kestro_SM_PX_1 + s.Kestro_SM_SCW_1 - s.Kestro_SM_CX_1, -scale);
 
-    const auto area_held = [&](int i) {
-        const double cx = X + i * s.Pitch - s.Kestro_SM_CX_2;
+    // Mark k (0-based) and its level area share one centre, so holding a mark
+    // sets level k + 1 and fills it with every mark left of it; the area one
+    // pitch left of the first mark mutes. The right end cap holds no area.
+    const auto mark_x = [&](int k) { return X + k * s.Pitch - s.Kestro_SM_CX_2; };
+    const auto area_held = [&](int k) {
+        const double cx = mark_x(k);
         return rt::pointer_held() &&
                mouse_in_rectangle_gui(cx - half, Y - s.Kestro_SM_SH_3 / 2, cx + half, Y + s.Kestro_SM_SH_3 / 2);
     };
 
-    for (int i = 1; i <= repeat; ++i) {
-        if (area_held(i)) set_effect_volume(i / 10.0);
-        const double mx = X + (i - 1) * s.Pitch - s.Kestro_SM_CX_2;
-        layer(s.Kestro_SM_Spr_3, 0, mx, Y, scale, scale, 6);
-        if (global.Effect_volume >= i / 10.0) layer(s.Kestro_SM_Spr_3, 1, mx, Y, scale, scale, 4);
-        layer(s.Kestro_SM_Spr_3, 2, mx, Y, scale, scale, 5);
+    for (int k = 0; k < repeat; ++k) {
+        const int level = k + 1;
+        if (area_held(k)) set_effect_volume(level / 10.0);
+        layer(s.Kestro_SM_Spr_3, 0, mark_x(k), Y, scale, scale, 6);
+        if (global.Effect_volume >= level / 10.0) layer(s.Kestro_SM_Spr_3, 1, mark_x(k), Y, scale, scale, 4);
+        layer(s.Kestro_SM_Spr_3, 2, mark_x(k), Y, scale, scale, 5);
     }
 
     if (area_held(-1)) set_effect_volume(0); // mute

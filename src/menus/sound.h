@@ -25,8 +25,12 @@ const SoundSlider& sound_slider();
 
 // Start-up step 11: slider geometry, then audio groups and gains.
 void sc_sound_and_music_create();
-// Loads groups 1 and 2 if needed and applies master, effects and music gains at once.
+// Loads groups 1 and 2 if needed and applies master, effects and music gains at once,
+// each through volume_gain.
 void sc_audio_create();
+// The gain heard for a stored volume level: 0 is silent, levels 0.1 to 1 are evenly
+// spaced in loudness, from -30 dB to 0 dB (about 3.3 dB a step).
+double volume_gain(double level);
 // Draws the effects slider and sets the level while the pointer is held on it;
 // align 1 centres it on x, 0 shifts it right, 2 left.
 void sc_draw_sound(double x, double y, int align);

@@ -135,11 +135,11 @@ test('phone: crisp canvas; settings, language, sound, colours and the lock by ta
     const marks = (await game.sprites('slider_mark')).filter((m) => m.frame === 0);
     assert.equal(marks.length, 10);
     const heard = await soundsDuring(game, async () => {
-      // The level area of level i lies where mark i stands (marks count from 0).
-      await game.touchDown(marks[3].x, marks[3].y);
+      // Holding mark k sets level k + 1 and fills it (marks count from 0).
+      await game.touchDown(marks[2].x, marks[2].y);
       assert.match(await game.storedMatch(/Effect_volume=0\.3\b/), /\[Volume\]/);
       assert.equal(await filled(), 3);
-      await game.touchMove(marks[7].x, marks[7].y);
+      await game.touchMove(marks[6].x, marks[6].y);
       await game.storedMatch(/Effect_volume=0\.7\b/);
       await game.touchUp();
     });
