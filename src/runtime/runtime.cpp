@@ -98,32 +98,49 @@ double Runtime::to_canvas_y(Pass pass, double y) const {
     return (y - view_.y) * ph / vh;
 }
 
+// The button the key pointer rests on in the last frame drawn.
+std::optional<std::size_t> Runtime::key_focus() {
+    controls_.label(draw_list_, back_labels_);
+    if (!pointer_.by_keys) return std::nullopt;
+    const std::vector<ControlBox>& boxes = controls_.boxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const ControlBox& b = boxes[i];
+        if (b.kind == Control::Button && pointer_.px >= to_canvas_x(b.pass, b.x1) &&
+            pointer_.px <= to_canvas_x(b.pass, b.x2) && pointer_.py >= to_canvas_y(b.pass, b.y1) &&
+            pointer_.py <= to_canvas_y(b.pass, b.y2))
+            return i;
+    }
+    return std::nullopt;
+}
+
+// Once the button the keys chose is no longer drawn there (a new screen), the key
+// pointer leaves the screen: nothing shows focus until the next key.
+void Runtime::drop_stale_key_focus() {
+    if (!pointer_.by_keys) return;
+    const auto i = key_focus();
+    if (i && controls_.boxes()[*i].label == key_focus_label_) return;
+    pointer_.px = pointer_.py = -1;
+    pointer_.by_keys = false;
+    update_pointer_units();
+}
+
 // A key becomes a tap at the centre of its control, or a move onto the control
 // it focuses, among the controls of the frame on screen (the last one drawn).
 std::vector<InputEvent> Runtime::expand_key(Key key) {
-    controls_.label(draw_list_, back_labels_);
+    const std::optional<std::size_t> focused = key_focus();
     const std::vector<ControlBox>& boxes = controls_.boxes();
+    const double width = canvas_w_ > 0 ? canvas_w_ : 1;
     auto centre = [&](const ControlBox& b) {
         return std::pair{to_canvas_x(b.pass, (b.x1 + b.x2) / 2), to_canvas_y(b.pass, (b.y1 + b.y2) / 2)};
     };
-    std::optional<std::size_t> focused;
-    if (pointer_.by_keys) {
-        for (std::size_t i = 0; i < boxes.size() && !focused; ++i) {
-            const ControlBox& b = boxes[i];
-            const double x1 = to_canvas_x(b.pass, b.x1), x2 = to_canvas_x(b.pass, b.x2);
-            const double y1 = to_canvas_y(b.pass, b.y1), y2 = to_canvas_y(b.pass, b.y2);
-            if (b.kind == Control::Button && pointer_.px >= x1 && pointer_.px <= x2 && pointer_.py >= y1 &&
-                pointer_.py <= y2)
-                focused = i;
-        }
-    }
-    const double width = canvas_w_ > 0 ? canvas_w_ : 1;
     const auto slot_of = [&](const ControlBox& b) {
         return std::clamp(static_cast<int>(centre(b).first * 3 / width), 0, 2);
     };
     const KeyAction a = resolve_key(key, boxes, focused, slot_of);
     if (a.what == KeyAction::What::Nothing) return {};
-    const auto [x, y] = centre(boxes[a.index]);
+    const ControlBox& target = boxes[a.index];
+    key_focus_label_ = target.kind == Control::Button ? target.label : std::string();
+    const auto [x, y] = centre(target);
     using K = InputEvent::Kind;
     if (a.what == KeyAction::What::Focus) return {{K::PointerMove, x, y, key_finger}};
     return {{K::PointerDown, x, y, key_finger}, {K::PointerUp, x, y, key_finger}};
@@ -206,6 +223,7 @@ void Runtime::frame() {
     draw_pass(Pass::Gui);
     pass_ = Pass::Scene;
     remove_destroyed();
+    drop_stale_key_focus();
 
     // A scene change asked for in this frame takes effect before the next one.
     if (!pending_scene_.empty()) {

@@ -155,6 +155,8 @@ private:
     void draw_pass(Pass pass);
     void update_pointer_units();
     std::vector<InputEvent> expand_key(Key key);
+    std::optional<std::size_t> key_focus();
+    void drop_stale_key_focus();
 
     Host& host_;
     const AssetTable& assets_;
@@ -168,6 +170,7 @@ private:
     std::vector<InputEvent::Kind> pinches_;
     Controls controls_;
     std::function<bool(std::string_view)> back_labels_;
+    std::string key_focus_label_; // the button the keys last focused or pressed
     DrawList draw_list_;
     DrawState draw_state_;
     Pass pass_ = Pass::Scene;
