@@ -2,6 +2,7 @@
 
 #include "runtime/audio.h"
 #include "runtime/draw.h"
+#include "runtime/keys.h"
 #include "runtime/runtime.h"
 #include "shell/kestro.h"
 #include "shell/menu_button.h"
@@ -34,6 +35,7 @@ bool sc_mouse_and_rectangle_text_gui_color(double x, double y, double width, dou
     rt::draw_set_color(colour);
     rt::draw_rectangle(x1, y1, x2, y2);
     veil(x1, y2 - 10, x2, y2, 0.15); // shadow line
+    if (mode == 1 || mode == 2) rt::control_add(rt::Control::Button, x1, y1, x2, y2, label);
 
     const bool over = global.Menu_delay == -1 && mouse_in_rectangle_gui(x1, y1, x2, y2);
     if (mode == 1 && over) {

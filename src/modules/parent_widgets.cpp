@@ -1,6 +1,7 @@
 #include "modules/parent_widgets.h"
 
 #include "runtime/draw.h"
+#include "runtime/keys.h"
 #include "runtime/runtime.h"
 #include "shell/kestro.h"
 #include "shell/menu_button.h"
@@ -22,6 +23,7 @@ bool panel(double x, double y, double width, double height, const std::string& t
         rt::draw_set_alpha(1);
     };
     body(global.ColorMain);
+    if (clickable) rt::control_add(rt::Control::Button, x1, y1, x2, y2, text);
     bool clicked = false;
     if (clickable && global.Menu_delay == -1 && mouse_in_rectangle_gui(x1, y1, x2, y2)) {
         body(global.ColorSel);
@@ -70,6 +72,7 @@ bool Kestro_parent_dial(double x, double y, const std::string& label) {
     rt::draw_set_color(rt::c_black);
     rt::draw_rectangle(x1, y2 - 5, x2, y2);
     rt::draw_set_alpha(1);
+    rt::control_add(rt::Control::Keypad, x1, y1, x2, y2, label);
     if (global.Menu_delay == -1 && rt::pointer_released() && mouse_in_rectangle_gui(x1, y1, x2, y2)) {
         set_menu_delay();
         return true; // the label is left out in the frame of the press

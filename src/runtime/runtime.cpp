@@ -9,6 +9,8 @@ namespace rt {
 
 namespace {
 Runtime* g_current = nullptr;
+// Two fingers pinch once their distance changes by this share of the canvas's shorter side.
+constexpr double pinch_share = 0.06;
 } // namespace
 
 Runtime::Runtime(Host& host, const AssetTable& assets)
@@ -80,6 +82,70 @@ void Runtime::update_pointer_units() {
     pointer_.scene_y = view_.y + pointer_.py * vh / ph;
 }
 
+double Runtime::to_canvas_x(Pass pass, double x) const {
+    const double cw = canvas_w_ > 0 ? canvas_w_ : 1;
+    if (pass == Pass::Gui) return gui_w_ > 0 ? x * cw / gui_w_ : x;
+    const double pw = view_.port_w > 0 ? view_.port_w : cw;
+    const double vw = view_.w > 0 ? view_.w : cw;
+    return (x - view_.x) * pw / vw;
+}
+
+double Runtime::to_canvas_y(Pass pass, double y) const {
+    const double ch = canvas_h_ > 0 ? canvas_h_ : 1;
+    if (pass == Pass::Gui) return gui_h_ > 0 ? y * ch / gui_h_ : y;
+    const double ph = view_.port_h > 0 ? view_.port_h : ch;
+    const double vh = view_.h > 0 ? view_.h : ch;
+    return (y - view_.y) * ph / vh;
+}
+
+// The button the key pointer rests on in the last frame drawn.
+std::optional<std::size_t> Runtime::key_focus() {
+    controls_.label(draw_list_, back_labels_);
+    if (!pointer_.by_keys) return std::nullopt;
+    const std::vector<ControlBox>& boxes = controls_.boxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const ControlBox& b = boxes[i];
+        if (b.kind == Control::Button && pointer_.px >= to_canvas_x(b.pass, b.x1) &&
+            pointer_.px <= to_canvas_x(b.pass, b.x2) && pointer_.py >= to_canvas_y(b.pass, b.y1) &&
+            pointer_.py <= to_canvas_y(b.pass, b.y2))
+            return i;
+    }
+    return std::nullopt;
+}
+
+// Once the button the keys chose is no longer drawn there (a new screen), the key
+// pointer leaves the screen: nothing shows focus until the next key.
+void Runtime::drop_stale_key_focus() {
+    if (!pointer_.by_keys) return;
+    const auto i = key_focus();
+    if (i && controls_.boxes()[*i].label == key_focus_label_) return;
+    pointer_.px = pointer_.py = -1;
+    pointer_.by_keys = false;
+    update_pointer_units();
+}
+
+// A key becomes a tap at the centre of its control, or a move onto the control
+// it focuses, among the controls of the frame on screen (the last one drawn).
+std::vector<InputEvent> Runtime::expand_key(Key key) {
+    const std::optional<std::size_t> focused = key_focus();
+    const std::vector<ControlBox>& boxes = controls_.boxes();
+    const double width = canvas_w_ > 0 ? canvas_w_ : 1;
+    auto centre = [&](const ControlBox& b) {
+        return std::pair{to_canvas_x(b.pass, (b.x1 + b.x2) / 2), to_canvas_y(b.pass, (b.y1 + b.y2) / 2)};
+    };
+    const auto slot_of = [&](const ControlBox& b) {
+        return std::clamp(static_cast<int>(centre(b).first * 3 / width), 0, 2);
+    };
+    const KeyAction a = resolve_key(key, boxes, focused, slot_of);
+    if (a.what == KeyAction::What::Nothing) return {};
+    const ControlBox& target = boxes[a.index];
+    key_focus_label_ = target.kind == Control::Button ? target.label : std::string();
+    const auto [x, y] = centre(target);
+    using K = InputEvent::Kind;
+    if (a.what == KeyAction::What::Focus) return {{K::PointerMove, x, y, key_finger}};
+    return {{K::PointerDown, x, y, key_finger}, {K::PointerUp, x, y, key_finger}};
+}
+
 void Runtime::draw_pass(Pass pass) {
     pass_ = pass;
     std::vector<Instance*> order;
@@ -101,7 +167,8 @@ void Runtime::draw_pass(Pass pass) {
 void Runtime::frame() {
     ++frame_count_;
     // 1. input for the frame
-    input_.latch(pointer_, pinches_);
+    if (canvas_w_ > 0 && canvas_h_ > 0) input_.set_pinch_threshold(pinch_share * std::min(canvas_w_, canvas_h_));
+    input_.latch(pointer_, pinches_, [this](Key k) { return expand_key(k); });
     update_pointer_units();
 
     // Instances created during an event join from the next event kind on.
@@ -147,6 +214,7 @@ void Runtime::frame() {
 
     // 6. and 7. scene draw, then GUI draw
     draw_list_.clear();
+    controls_.clear();
     draw_list_.canvas_width = canvas_w_;
     draw_list_.canvas_height = canvas_h_;
     draw_list_.gui_width = gui_w_;
@@ -155,6 +223,7 @@ void Runtime::frame() {
     draw_pass(Pass::Gui);
     pass_ = Pass::Scene;
     remove_destroyed();
+    drop_stale_key_focus();
 
     // A scene change asked for in this frame takes effect before the next one.
     if (!pending_scene_.empty()) {
@@ -174,6 +243,24 @@ bool pointer_pressed() { return runtime().pointer().pressed; }
 bool pointer_held() { return runtime().pointer().held; }
 bool pointer_released() { return runtime().pointer().released; }
 bool developer_toggle_pressed() { return runtime().pointer().developer_toggle; }
+
+void control_add(Control kind, double x1, double y1, double x2, double y2, std::string_view label) {
+    Runtime& r = runtime();
+    r.controls().add({kind, r.pass(), x1, y1, x2, y2, std::string(label), r.draw_list().items.size(), false});
+}
+
+bool control_focused(double x1, double y1, double x2, double y2) {
+    Runtime& r = runtime();
+    const PointerState& p = r.pointer();
+    if (!p.by_keys) return false;
+    const Pass pass = r.pass();
+    return p.px >= r.to_canvas_x(pass, x1) && p.px <= r.to_canvas_x(pass, x2) && p.py >= r.to_canvas_y(pass, y1) &&
+           p.py <= r.to_canvas_y(pass, y2);
+}
+
+void keys_set_back_labels(std::function<bool(std::string_view)> is_back) {
+    runtime().set_back_labels(std::move(is_back));
+}
 
 int display_get_width() { return runtime().host().display_width(); }
 int display_get_height() { return runtime().host().display_height(); }

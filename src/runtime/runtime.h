@@ -16,6 +16,7 @@
 #include "runtime/host.h"
 #include "runtime/input.h"
 #include "runtime/instance.h"
+#include "runtime/keys.h"
 #include "runtime/random.h"
 
 namespace rt {
@@ -90,6 +91,12 @@ public:
 
     // Queues an input event for a coming frame.
     void push_input(const InputEvent& e) { input_.push(e); }
+    // Controls drawn in this frame so far (after the frame: the frame's), for keys.
+    Controls& controls() { return controls_; }
+    void set_back_labels(std::function<bool(std::string_view)> f) { back_labels_ = std::move(f); }
+    // A point of a pass in canvas pixels.
+    double to_canvas_x(Pass pass, double x) const;
+    double to_canvas_y(Pass pass, double y) const;
     // Runs one frame in the fixed order; the draw list then holds the frame.
     void frame();
     const DrawList& draw_list() const { return draw_list_; }
@@ -147,6 +154,9 @@ private:
     void remove_destroyed();
     void draw_pass(Pass pass);
     void update_pointer_units();
+    std::vector<InputEvent> expand_key(Key key);
+    std::optional<std::size_t> key_focus();
+    void drop_stale_key_focus();
 
     Host& host_;
     const AssetTable& assets_;
@@ -158,6 +168,9 @@ private:
     InputQueue input_;
     PointerState pointer_;
     std::vector<InputEvent::Kind> pinches_;
+    Controls controls_;
+    std::function<bool(std::string_view)> back_labels_;
+    std::string key_focus_label_; // the button the keys last focused or pressed
     DrawList draw_list_;
     DrawState draw_state_;
     Pass pass_ = Pass::Scene;

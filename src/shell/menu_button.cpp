@@ -1,13 +1,20 @@
 #include "shell/menu_button.h"
 
+#include "localization/language.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
+#include "runtime/keys.h"
 #include "runtime/runtime.h"
 #include "shell/kestro.h"
 
 bool mouse_in_rectangle_gui(double left, double top, double right, double bottom) {
     const double px = rt::pointer_gui_x(), py = rt::pointer_gui_y();
     return px >= left && px <= right && py >= top && py <= bottom;
+}
+
+bool leads_back(std::string_view label) {
+    constexpr int back = 0, go_on = 224; // "Back", and "Continue" out of the quiz results
+    return label == ltext(back) || label == ltext(go_on);
 }
 
 bool sc_mouse_and_rectangle_text_gui(double x, double y, double width, double height, rt::FontId font,
@@ -28,6 +35,7 @@ bool sc_mouse_and_rectangle_text_gui(double x, double y, double width, double he
     rt::draw_rectangle(x1, y2 - 10, x2, y2);
     rt::draw_set_alpha(1);
 
+    if (active == 1) rt::control_add(rt::Control::Button, x1, y1, x2, y2, label);
     if (active == 1 && global.Menu_delay == -1 && mouse_in_rectangle_gui(x1, y1, x2, y2)) {
         rt::draw_set_color(k.ColorMenuS);
         rt::draw_rectangle(x1, y1, x2, y2);

@@ -11,3 +11,5 @@ bool sc_mouse_and_rectangle_text_gui(double x, double y, double width, double he
                                      std::string_view label, int active);
 // True while the pointer's GUI position lies inside the rectangle, edges included.
 bool mouse_in_rectangle_gui(double left, double top, double right, double bottom);
+// True for a label that leads back from its screen (Escape presses such a button).
+bool leads_back(std::string_view label);

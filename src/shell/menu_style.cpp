@@ -2,7 +2,9 @@
 
 #include "assets/assets.h"
 #include "menus/palette.h"
+#include "runtime/keys.h"
 #include "shell/kestro.h"
+#include "shell/menu_button.h"
 
 const SliderStyle& slider_style() { return kestro(); }
 
@@ -24,4 +26,5 @@ void Kestro_8_menu() {
     global.FontMain = fo_main;
     sc_color_main(); // ColorSel follows the main colour
     sc_menu_variables_custom();
+    rt::keys_set_back_labels(leads_back); // Escape presses these
 }

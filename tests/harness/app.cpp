@@ -40,9 +40,22 @@ void App::settle() {
     for (int i = 0; i < 10 && global.Menu_delay != -1; ++i) run();
 }
 
-void App::down(double px, double py) { runtime_->push_input({rt::InputEvent::Kind::PointerDown, px, py}); }
-void App::move(double px, double py) { runtime_->push_input({rt::InputEvent::Kind::PointerMove, px, py}); }
-void App::up(double px, double py) { runtime_->push_input({rt::InputEvent::Kind::PointerUp, px, py}); }
+void App::down(double px, double py, long long finger) {
+    runtime_->push_input({rt::InputEvent::Kind::PointerDown, px, py, finger});
+}
+void App::move(double px, double py, long long finger) {
+    runtime_->push_input({rt::InputEvent::Kind::PointerMove, px, py, finger});
+}
+void App::up(double px, double py, long long finger) {
+    runtime_->push_input({rt::InputEvent::Kind::PointerUp, px, py, finger});
+}
+
+void App::key(rt::Key k) { runtime_->push_input({rt::InputEvent::Kind::Key, 0, 0, rt::key_finger, k}); }
+
+void App::press_key(rt::Key k) {
+    key(k);
+    run(2);
+}
 
 void App::tap_px(double px, double py) {
     down(px, py);

@@ -41,10 +41,15 @@ public:
     // Runs until the cool-down has ended, so the next release counts.
     void settle();
 
-    // Pointer, in canvas pixels: down, move, up (applied in coming frames).
-    void down(double px, double py);
-    void move(double px, double py);
-    void up(double px, double py);
+    // Pointer, in canvas pixels: down, move, up (applied in coming frames). Finger 0
+    // is the mouse or a lone finger; other numbers are further fingers.
+    void down(double px, double py, long long finger = 0);
+    void move(double px, double py, long long finger = 0);
+    void up(double px, double py, long long finger = 0);
+    // A key pressed once (applied in coming frames).
+    void key(rt::Key k);
+    // A key pressed, and the two frames in which its tap goes down and up.
+    void press_key(rt::Key k);
     // A tap: down and up at one point; runs the two frames that apply them.
     void tap_px(double px, double py);
     void tap_gui(double gx, double gy);

@@ -9,6 +9,7 @@
 
 #include "platform/sdl/asset_dir.h"
 #include "platform/sdl/gl_probe.h"
+#include "platform/sdl/key_map.h"
 #include "runtime/runtime.h"
 
 namespace sdl {
@@ -172,7 +173,7 @@ Letterbox SdlHost::current_letterbox(const rt::Runtime& rt) const {
 
 void SdlHost::handle(const SDL_Event& e, rt::Runtime& rt) {
     using K = rt::InputEvent::Kind;
-    auto pointer = [&](K kind, int wx, int wy) {
+    auto pointer = [&](K kind, double wx, double wy, long long finger = 0) {
         // Window points to output pixels (they differ on high-density screens), then to canvas.
         int ww = 1, wh = 1, ow = 1, oh = 1;
         SDL_GetWindowSize(window_, &ww, &wh);
@@ -180,7 +181,21 @@ void SdlHost::handle(const SDL_Event& e, rt::Runtime& rt) {
         const Letterbox lb = current_letterbox(rt);
         const double px = wx * static_cast<double>(ow) / std::max(ww, 1);
         const double py = wy * static_cast<double>(oh) / std::max(wh, 1);
-        rt.push_input({kind, lb.to_canvas_x(px), lb.to_canvas_y(py)});
+        rt.push_input({kind, lb.to_canvas_x(px), lb.to_canvas_y(py), finger});
+    };
+    // Fingers arrive in window fractions; the runtime tells taps from pinches.
+    auto finger = [&](K kind) {
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return; // the mouse's echo as a touch
+        const long long sdl_id = static_cast<long long>(e.tfinger.fingerId);
+        auto it = fingers_.find(sdl_id);
+        if (it == fingers_.end()) {
+            if (kind != K::PointerDown) return;
+            it = fingers_.emplace(sdl_id, next_finger_++).first;
+        }
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        pointer(kind, e.tfinger.x * ww, e.tfinger.y * wh, it->second);
+        if (kind == K::PointerUp) fingers_.erase(it);
     };
     switch (e.type) {
     case SDL_WINDOWEVENT:
@@ -192,36 +207,26 @@ void SdlHost::handle(const SDL_Event& e, rt::Runtime& rt) {
     case SDL_QUIT:
         quit_ = true;
         break;
+    // A touch screen's fingers come as finger events; SDL's mouse echo of them is left out.
     case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) pointer(K::PointerDown, e.button.x, e.button.y);
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+            pointer(K::PointerDown, e.button.x, e.button.y);
         break;
     case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT) pointer(K::PointerUp, e.button.x, e.button.y);
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+            pointer(K::PointerUp, e.button.x, e.button.y);
         break;
     case SDL_MOUSEMOTION:
-        pointer(K::PointerMove, e.motion.x, e.motion.y);
+        if (e.motion.which != SDL_TOUCH_MOUSEID) pointer(K::PointerMove, e.motion.x, e.motion.y);
         break;
-    case SDL_FINGERDOWN:
-        fingers_.insert(static_cast<long long>(e.tfinger.fingerId));
-        break;
-    case SDL_FINGERUP:
-        fingers_.erase(static_cast<long long>(e.tfinger.fingerId));
-        if (fingers_.empty() && pinching_) {
-            pinching_ = false;
-            rt.push_input({K::PinchEnd, 0, 0});
-        }
-        break;
+    case SDL_FINGERDOWN: finger(K::PointerDown); break;
+    case SDL_FINGERMOTION: finger(K::PointerMove); break;
+    case SDL_FINGERUP: finger(K::PointerUp); break;
     case SDL_KEYDOWN:
+        if (e.key.repeat) break; // a held key acts once
         // F3 shows or hides the developers' frame-rate overlay.
-        if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) rt.push_input({K::DeveloperToggle, 0, 0});
-        break;
-    case SDL_MULTIGESTURE:
-        if (!pinching_) {
-            pinching_ = true;
-            rt.push_input({K::PinchStart, 0, 0});
-        }
-        if (e.mgesture.dDist > 0) rt.push_input({K::PinchOut, 0, 0});
-        else if (e.mgesture.dDist < 0) rt.push_input({K::PinchIn, 0, 0});
+        if (e.key.keysym.sym == SDLK_F3) rt.push_input({K::DeveloperToggle, 0, 0});
+        else if (const auto key = game_key(e.key.keysym)) rt.push_input({K::Key, 0, 0, rt::key_finger, *key});
         break;
     default:
         break;

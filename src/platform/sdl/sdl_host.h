@@ -2,8 +2,8 @@
 // The desktop host: one portrait window fitted to the screen, the frame loop at
 // the game's speed, mouse and touch input in canvas pixels, sound, settings in
 // the user's data folder.
+#include <map>
 #include <memory>
-#include <set>
 
 #include "platform/sdl/audio.h"
 #include "platform/sdl/device.h"
@@ -69,8 +69,8 @@ private:
     std::unique_ptr<Audio> audio_;
     Storage storage_;
     Connectivity net_;
-    std::set<long long> fingers_;
-    bool pinching_ = false;
+    std::map<long long, long long> fingers_; // SDL's finger id -> the runtime's
+    long long next_finger_ = 1;               // 0 is the mouse
     bool retained_ = false;         // the target keeps its pixels between frames
     int output_w_ = 0, output_h_ = 0; // output size of the last frame
     bool quit_ = false;

@@ -144,7 +144,7 @@ async function boot() {
   if (missingImages.length) console.error('times-tables: images not loaded:', missingImages);
   canvas.width = size[0];
   canvas.height = size[1];
-  attachInput(canvas, (kind, x, y) => M._tt_input(kind, x, y));
+  attachInput(canvas, (kind, x, y, finger) => M._tt_input(kind, x, y, finger));
   window.addEventListener('resize', refit);
   M._tt_start(size[0], size[1]);
   startArea = gameArea();

@@ -33,9 +33,9 @@ EMSCRIPTEN_KEEPALIVE int tt_frame() {
     return g_runtime->game_speed();
 }
 
-// Queues a pointer or gesture event (rt::InputEvent::Kind), canvas pixels.
-EMSCRIPTEN_KEEPALIVE void tt_input(int kind, double x, double y) {
-    if (!g_runtime || kind < 0 || kind > static_cast<int>(rt::InputEvent::Kind::DeveloperToggle)) return;
-    g_runtime->push_input({static_cast<rt::InputEvent::Kind>(kind), x, y});
+// Queues a pointer, gesture or key event (rt::InputEvent::Kind), canvas pixels, of one pointer.
+EMSCRIPTEN_KEEPALIVE void tt_input(int kind, double x, double y, int finger) {
+    if (!g_runtime) return;
+    if (const auto e = rt::decode_input(kind, x, y, finger)) g_runtime->push_input(*e);
 }
 }
