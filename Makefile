@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CONFIGURE = cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps build run test test-asan bench shots clean web serve
+.PHONY: deps build run test test-asan bench shots clean web serve deb
 
 deps:
 	@tools/install-deps.sh
@@ -44,6 +44,11 @@ web:
 # machine's network address for a phone on the same home network.
 serve: web
 	tools/web-serve.sh
+
+# The Debian package build/deb/times-tables_<version>_<arch>.deb, checked by lintian.
+deb:
+	@tools/install-deps.sh deb
+	tools/make-deb.sh $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) shots
