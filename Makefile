@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CONFIGURE = cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps build run test test-asan bench shots clean web serve deb
+.PHONY: deps build run test test-asan bench shots clean web serve deb deb-e2e
 
 deps:
 	@tools/install-deps.sh
@@ -49,6 +49,10 @@ serve: web
 deb:
 	@tools/install-deps.sh deb
 	tools/make-deb.sh $(JOBS)
+
+# Installs that package on this machine with apt, plays it under Xvfb, removes it.
+deb-e2e: deb
+	tools/deb-e2e.sh
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) shots

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The install into a temporary prefix, as a Debian game: the layout, the
-# installed binary's command line, and its refusals to start (no display, data
-# missing), after the whole prefix has been moved elsewhere, so the binary must
-# find its data relative to itself.
+# The install into a temporary prefix, as a Debian game: the layout, then,
+# with the whole prefix moved elsewhere (so the binary must find its data
+# relative to itself), the installed binary's command line, its refusals to
+# start (no display, data missing) and a real start under Xvfb.
 # Usage: tools/install-check.sh BUILD_DIR VERSION
 set -euo pipefail
 
@@ -89,6 +89,10 @@ refusal "a display that refuses" "times-tables: no display*DISPLAY=$free_display
 mv "$data" "$data-away"
 refusal "data folder renamed away" "times-tables: no game data*share/games/times-tables/*"
 mv "$data-away" "$data"
+
+# 4. The moved install plays: window, intro, lock question, config.ini.
+"$src/tools/e2e-desktop.sh" "$bin" >"$work/e2e.log" 2>&1 || fail "the moved install does not play: $(tail -n 5 "$work/e2e.log")"
+
 rm "$data/images/cloud_2.svg"
 refusal "an image missing" "times-tables: cannot read the image *images/cloud_2.svg: No such file*"
 
