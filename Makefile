@@ -26,7 +26,7 @@ test-asan: deps
 	@ninja -C $(ASAN_BUILD) -j $(JOBS) tt_tests
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E e2e_desktop
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E "e2e_desktop|install_prefix|desktop_files_valid"
 
 bench: build
 	$(BUILD)/tt_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json

@@ -1,6 +1,7 @@
 #include "platform/sdl/asset_dir.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -63,12 +64,15 @@ std::string joined(const std::vector<std::string>& dirs) {
 std::vector<std::string> data_dir_candidates() {
     const std::string exe = exe_dir();
     std::vector<std::string> dirs;
+    const auto add = [&dirs](const std::string& d) {
+        const std::string normal = with_slash(std::filesystem::path(d).lexically_normal().string());
+        if (std::find(dirs.begin(), dirs.end(), normal) == dirs.end()) dirs.push_back(normal);
+    };
     if (!exe.empty()) {
-        dirs.push_back(exe + "assets/");
-        dirs.push_back(with_slash(exe + TT_DATA_DIR_FROM_BIN));
+        add(exe + "assets/");
+        add(exe + TT_DATA_DIR_FROM_BIN);
     }
-    const std::string installed = with_slash(TT_DATA_DIR);
-    if (dirs.empty() || dirs.back() != installed) dirs.push_back(installed);
+    add(TT_DATA_DIR);
     return dirs;
 }
 
