@@ -15,6 +15,8 @@ sudo=()
 fail() { echo "deb-e2e: FAIL: $*" >&2; exit 1; }
 
 export DEBIAN_FRONTEND=noninteractive
+# A failed check still takes the package off this machine.
+trap 'dpkg-query -W times-tables >/dev/null 2>&1 && "${sudo[@]}" apt-get remove -y -q times-tables >/dev/null' EXIT
 "${sudo[@]}" apt-get install -y -q -o DPkg::Lock::Timeout=600 "$(realpath "$deb")"
 mapfile -t files < <(dpkg -L times-tables | while read -r f; do [[ -f $f || -L $f ]] && echo "$f"; done)
 echo "deb-e2e: ${#files[@]} files installed"
@@ -29,6 +31,19 @@ exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/org.timestables.TimesTa
 [[ $(on_path "${exec_line%% *}") == /usr/games/times-tables ]] || fail "the menu entry runs $exec_line"
 
 "$root/tools/e2e-desktop.sh" "$(on_path "${exec_line%% *}")" || fail "the installed game failed the desktop check"
+
+# Without a display, and without its data folder: one line, a failure status, at once.
+one_line_failure() { # one_line_failure WHAT PATTERN
+    local rc=0 err
+    err=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 3 /usr/games/times-tables 2>&1 >/dev/null) || rc=$?
+    [[ $rc != 0 && $rc != 124 && $(printf '%s\n' "$err" | wc -l) == 1 && $err == $2 ]] ||
+        fail "$1: exit $rc, stderr \"$err\""
+    echo "$1: $err"
+}
+one_line_failure "no display" "times-tables: no display*"
+"${sudo[@]}" mv /usr/share/games/times-tables /usr/share/games/times-tables.away
+one_line_failure "data renamed away" "times-tables: no game data*/usr/share/games/times-tables/*"
+"${sudo[@]}" mv /usr/share/games/times-tables.away /usr/share/games/times-tables
 
 "${sudo[@]}" apt-get remove -y -q -o DPkg::Lock::Timeout=600 times-tables
 left=()
