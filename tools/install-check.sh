@@ -90,8 +90,33 @@ mv "$data" "$data-away"
 refusal "data folder renamed away" "times-tables: no game data*share/games/times-tables/*"
 mv "$data-away" "$data"
 
-# 4. The moved install plays: window, intro, lock question, config.ini.
-"$src/tools/e2e-desktop.sh" "$bin" >"$work/e2e.log" 2>&1 || fail "the moved install does not play: $(tail -n 5 "$work/e2e.log")"
+# 4. The moved install starts on a display: its window opens, a Czech first start
+# reaches the lock question and stores its language, and no picture or font is missing.
+source "$src/tools/xvfb.sh"
+xvfb_pid='' app_pid=''
+stop() { for p in $app_pid $xvfb_pid; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null; done; app_pid='' xvfb_pid=''; }
+trap 'stop; rm -rf "$work"' EXIT
+if start_xvfb "$work/xvfb.log"; then
+    home="$work/home"
+    mkdir -p "$home"
+    DISPLAY=":$disp" HOME="$home" XDG_DATA_HOME="$home/data" LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8 \
+        "$bin" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    ini="$home/data/times-tables/config.ini" win=''
+    for _ in $(seq 300); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        [[ -n $win ]] || win=$(DISPLAY=":$disp" xdotool search --name '^Times Tables$' 2>/dev/null | head -n 1 || true)
+        [[ -n $win ]] && grep -qs '^Language=1$' "$ini" && break
+        sleep 0.05
+    done
+    kill -0 "$app_pid" 2>/dev/null || fail "the moved install exited: $(cat "$work/app.log")"
+    [[ -n $win ]] || fail "the moved install opened no window named Times Tables"
+    grep -qs '^Language=1$' "$ini" || fail "the moved install wrote no config.ini with Czech"
+    stop
+    ! grep -E '^(images|fonts):' "$work/app.log" || fail "the moved install misses pictures or fonts"
+else
+    fail "Xvfb did not start"
+fi
 
 rm "$data/images/cloud_2.svg"
 refusal "an image missing" "times-tables: cannot read the image *images/cloud_2.svg: No such file*"
