@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CONFIGURE = cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps build run test test-asan bench shots sound-report clean web serve
+.PHONY: deps build run test test-asan bench shots sound-report clean web serve deb deb-e2e
 
 deps:
 	@tools/install-deps.sh
@@ -26,7 +26,7 @@ test-asan: deps
 	@ninja -C $(ASAN_BUILD) -j $(JOBS) tt_tests
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E '^e2e_'
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E '^(e2e_|install_prefix|desktop_files_valid)'
 
 bench: build
 	$(BUILD)/tt_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
@@ -47,6 +47,15 @@ web:
 # machine's network address for a phone on the same home network.
 serve: web
 	tools/web-serve.sh
+
+# The Debian package build/deb/times-tables_<version>_<arch>.deb, checked by lintian.
+deb:
+	@tools/install-deps.sh deb
+	tools/make-deb.sh $(JOBS)
+
+# Installs that package on this machine with apt, plays it under Xvfb, removes it.
+deb-e2e: deb
+	tools/deb-e2e.sh
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) shots

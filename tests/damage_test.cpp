@@ -55,7 +55,7 @@ TEST(Damage, RepaintingChangesFrameAfterFrameEqualsFullFrames) {
     harness::App app(offscreen::desktop(), 11);
     harness::to_main_menu(app);
     app.run(300); // clouds drifting across the menu
-    sdl::Fonts fonts(asset_table(), sdl::asset_dir() + "fonts/");
+    sdl::Fonts fonts(asset_table(), sdl::font_dirs());
     const int w = static_cast<int>(app.frame().canvas_width), h = static_cast<int>(app.frame().canvas_height);
     offscreen::Canvas kept(asset_table(), fonts, w, h), fresh(asset_table(), fonts, w, h);
     ASSERT_TRUE(kept.ok() && fresh.ok());

@@ -3,6 +3,7 @@
 # missing (sudo when not root). Safe to run again: it does nothing then.
 #   tools/install-deps.sh       the desktop game, its tests and benchmarks
 #   tools/install-deps.sh web   the browser build and its tests
+#   tools/install-deps.sh deb   the Debian package build and its check
 set -euo pipefail
 
 native=(
@@ -10,12 +11,21 @@ native=(
   g++ cmake ninja-build pkg-config make
   # the game: window, text, sound, SVG images; INI parsing; lock-code digest
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libboost-dev libsodium-dev
-  # fonts copied next to the binary
-  fonts-sil-andika fonts-dejavu-core
+  # the fonts the game reads where these packages put them; icons drawn from SVG
+  fonts-sil-andika fonts-dejavu-core librsvg2-bin
+  # validators of the menu entry, the AppStream data and the man page
+  desktop-file-utils appstream man-db dpkg-dev
   # tests and benchmarks
   googletest libgtest-dev libbenchmark-dev
   # the desktop end-to-end test: a virtual X server, window control, screenshots
   xvfb xauth xdotool x11-utils imagemagick
+)
+deb=(
+  # Debian's package tools and the package check
+  build-essential debhelper dpkg-dev fakeroot lintian git
+  # the package's build dependencies (debian/control)
+  cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libboost-dev libsodium-dev librsvg2-bin
 )
 web=(
   # the wasm build (em++ 3.1.6; its JS optimiser needs acorn); Boost's INI parser
@@ -29,7 +39,8 @@ web=(
 case "${1:-native}" in
   native) packages=("${native[@]}") ;;
   web) packages=("${web[@]}") ;;
-  *) echo "usage: $0 [native|web]" >&2; exit 2 ;;
+  deb) packages=("${deb[@]}") ;;
+  *) echo "usage: $0 [native|web|deb]" >&2; exit 2 ;;
 esac
 
 missing=()

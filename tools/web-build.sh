@@ -97,4 +97,9 @@ import sys
 src, dst, version, files = sys.argv[1:]
 open(dst, "w").write(open(src).read().replace("@VERSION@", version).replace("@FILES@", files))
 PY
+
+# 6. The desktop package's AppStream screenshot, where its metainfo points by
+# default; outside the offline copy, as the game never shows it.
+mkdir -p "$out/screenshots"
+cp "$root"/data/screenshots/*.png "$out/screenshots/"
 echo "web-build: $out ($version)"

@@ -39,7 +39,7 @@ std::string make_temp_dir() {
 } // namespace
 
 OffscreenHost::Impl::Impl(const rt::AssetTable& a, std::string dir, bool owned)
-    : assets(a), fonts(a, sdl::asset_dir() + "fonts/"), storage(std::move(dir)), owns_dir(owned) {}
+    : assets(a), fonts(a, sdl::font_dirs()), storage(std::move(dir)), owns_dir(owned) {}
 
 OffscreenHost::Impl::~Impl() {
     if (owns_dir && !storage.dir().empty()) {

@@ -26,8 +26,8 @@ std::vector<std::string_view> split_lines(std::string_view text) {
     }
 }
 
-Fonts::Fonts(const rt::AssetTable& assets, std::string font_dir)
-    : assets_(assets), dir_(std::move(font_dir)), reported_(assets.fonts.size(), false) {
+Fonts::Fonts(const rt::AssetTable& assets, std::vector<std::string> font_dirs)
+    : assets_(assets), dirs_(std::move(font_dirs)), reported_(assets.fonts.size(), false) {
     // SDL_ttf counts its initialisations, so every Fonts object holds one.
     ttf_ok_ = TTF_Init() == 0;
     if (!ttf_ok_) std::fprintf(stderr, "fonts: %s\n", TTF_GetError());
@@ -56,7 +56,8 @@ TTF_Font* Fonts::face(rt::FontId font, int px) {
         }
     }
     const rt::FontDef& def = assets_.fonts[static_cast<std::size_t>(font)];
-    TTF_Font* f = TTF_OpenFont((dir_ + def.file).c_str(), px);
+    TTF_Font* f = nullptr;
+    for (std::size_t i = 0; !f && i < dirs_.size(); ++i) f = TTF_OpenFont((dirs_[i] + def.file).c_str(), px);
     if (!f) {
         if (!reported_[static_cast<std::size_t>(font)]) {
             reported_[static_cast<std::size_t>(font)] = true;

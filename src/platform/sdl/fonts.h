@@ -22,8 +22,9 @@ std::vector<std::string_view> split_lines(std::string_view text);
 
 class Fonts {
 public:
-    // Fonts are read from font_dir (with trailing slash) when first used.
-    Fonts(const rt::AssetTable& assets, std::string font_dir);
+    // Fonts are read from the first of font_dirs (each with a trailing slash)
+    // holding the file, when first used.
+    Fonts(const rt::AssetTable& assets, std::vector<std::string> font_dirs);
     ~Fonts();
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
@@ -39,7 +40,7 @@ private:
 
     const rt::AssetTable& assets_;
     std::unordered_map<std::string, rt::TextExtent> measured_;
-    std::string dir_;
+    std::vector<std::string> dirs_;
     std::map<std::pair<rt::FontId, int>, TTF_Font*> faces_;
     std::vector<bool> reported_;
     bool ttf_ok_ = false;

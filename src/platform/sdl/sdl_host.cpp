@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 #include "platform/sdl/asset_dir.h"
@@ -52,14 +53,48 @@ SDL_Rect usable_area(SDL_Window* w) {
     return r;
 }
 
+// Without a display SDL falls back to drivers that draw nowhere, and a game no
+// one sees would only burn the CPU; so only the drivers of the session's own
+// display are tried. Tests ask for an offscreen driver by name.
+bool video_asked_for() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && *asked;
+}
+
+bool env_set(const char* name) {
+    const char* v = SDL_getenv(name);
+    return v && *v;
+}
+
+// "DISPLAY=:0", "WAYLAND_DISPLAY=wayland-0" or both, for messages.
+std::string session_displays() {
+    std::string s;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (env_set(name)) s += (s.empty() ? "" : " and ") + std::string(name) + "=" + SDL_getenv(name);
+    return s.empty() ? "SDL_VIDEODRIVER=" + std::string(SDL_getenv("SDL_VIDEODRIVER")) : s;
+}
+
+bool on_a_display() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+[[noreturn]] void refuse(const std::string& why) {
+    std::fprintf(stderr, "times-tables: %s\n", why.c_str());
+    std::exit(1);
+}
+
 } // namespace
 
 SdlHost::SdlHost() : storage_(std::string{}) {
     SDL_SetHint(SDL_HINT_APP_NAME, window_title);
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
-        std::exit(1);
+    if (!video_asked_for()) {
+        if (!env_set("DISPLAY") && !env_set("WAYLAND_DISPLAY"))
+            refuse("no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        if (!env_set("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || (!video_asked_for() && !on_a_display()))
+        refuse("no display to open the window on: " + session_displays() + " refused the connection");
     if (software_gl_only()) {
         // A CPU-rasterised GL burns a core; SDL's own software path does not.
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -91,7 +126,7 @@ SdlHost::~SdlHost() {
 }
 
 Fonts& SdlHost::fonts() {
-    if (!fonts_) fonts_ = std::make_unique<Fonts>(rt::Runtime::current().assets(), asset_dir() + "fonts/");
+    if (!fonts_) fonts_ = std::make_unique<Fonts>(rt::Runtime::current().assets(), font_dirs());
     return *fonts_;
 }
 
