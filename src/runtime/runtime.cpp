@@ -178,6 +178,7 @@ bool developer_toggle_pressed() { return runtime().pointer().developer_toggle; }
 int display_get_width() { return runtime().host().display_width(); }
 int display_get_height() { return runtime().host().display_height(); }
 bool os_is_android() { return runtime().host().is_android(); }
+bool os_is_browser() { return runtime().host().host_kind() == HostKind::Browser; }
 std::string os_get_language() { return runtime().host().language(); }
 bool os_is_network_connected() { return runtime().host().network_connected(); }
 double fps_real() { return runtime().host().fps_real(); }
