@@ -5,10 +5,47 @@
 
 #include <cctype>
 
+#include "assets/assets.h"
 #include "harness/fit.h"
 #include "screens/screens.h"
 
 namespace {
+
+// The check itself, on a one-box frame: a text that fits and is centred passes;
+// one too tall, too wide, off the centre or off the screen is named.
+TEST(FitCheck, NamesEachKindOfMisfit) {
+    struct Case {
+        const char* what;
+        double x, y, scale;
+        rt::HAlign h;
+        std::string fault; // "" when it fits
+    };
+    // A 600 x 200 box at (100, 100); fo_big is 56 units high at scale 1.
+    const Case cases[] = {
+        {"fits, centred", 400, 200, 1.5, rt::HAlign::Center, ""},
+        {"too tall", 400, 200, 3, rt::HAlign::Center, "not inside with margin"},
+        {"too wide", 400, 200, 1.5, rt::HAlign::Left, "not inside with margin"},
+        {"off the centre", 454, 200, 1.5, rt::HAlign::Center, "not centred"},
+        {"off the screen", 950, 500, 1.5, rt::HAlign::Left, "not on the screen"},
+    };
+    offscreen::OffscreenHost host(asset_table(), offscreen::phone());
+    for (const Case& c : cases) {
+        rt::DrawList frame;
+        frame.canvas_width = frame.gui_width = 1080;
+        frame.canvas_height = frame.gui_height = 600;
+        frame.items.push_back({rt::Pass::Scene, rt::RectCmd{100, 100, 700, 300, rt::c_white, 1}});
+        frame.items.push_back({rt::Pass::Scene, rt::TextCmd{fo_big, "Time run", c.x, c.y, c.scale, c.scale, 0, c.h,
+                                                            rt::VAlign::Middle, rt::c_black, 1}});
+        const auto found = harness::misfits(host, frame);
+        if (c.fault.empty()) {
+            EXPECT_TRUE(found.empty()) << c.what << ": " << found.front().fault;
+            continue;
+        }
+        ASSERT_FALSE(found.empty()) << c.what;
+        EXPECT_EQ(found.front().fault.substr(0, c.fault.size()), c.fault) << c.what;
+        EXPECT_EQ(found.front().text, "Time run");
+    }
+}
 
 struct Case {
     std::size_t screen, device;

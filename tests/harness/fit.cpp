@@ -8,10 +8,11 @@ namespace harness {
 
 namespace {
 
-// Where the layout centres a text, its block of lines may lie this far off the
-// box's centre, as a share of the box's size on that axis (some labels sit a
-// little below the centre by design).
-constexpr double centre_slack = 0.08;
+// A text aligned on its middle and anchored within `meant_centre` of a box's
+// centre (shares of the box's size on that axis) is one the layout centres; its
+// block of lines may then lie `centre_slack` off the centre (some labels sit a
+// little below it by design).
+constexpr double meant_centre = 0.10, centre_slack = 0.08;
 
 struct Box {
     double x1, y1, x2, y2;
@@ -50,9 +51,9 @@ std::optional<Box> box_of(const rt::DrawItem& item, double gui_scale, const rt::
     return std::nullopt;
 }
 
-// Centred by the layout on an axis: aligned on its middle and anchored at the box's centre.
+// Centred by the layout on an axis: aligned on its middle and anchored near the box's centre.
 bool centred_on(double anchor, double centre, double size, bool middle_aligned) {
-    return middle_aligned && std::abs(anchor - centre) <= centre_slack * size;
+    return middle_aligned && std::abs(anchor - centre) <= meant_centre * size;
 }
 
 void check_in_box(const rt::TextCmd& t, double s, const offscreen::TextInk& k, const Box& b, std::vector<Misfit>& out) {
