@@ -27,13 +27,12 @@ constexpr double dial_column_gap = 600;
 } // namespace
 
 // The keys' labels grown to be read (2 mm capitals on a phone), as far as the
-// widest of them keeps inside its 500 by 200 key.
+// widest digit keeps inside its 500 by 200 key ("<" and ">", as tall as a
+// digit, keep within a digit's room).
 double key_grow() {
     rt::draw_set_font(global.FontMain);
     const double wanted = std::max(global.TScaleMain, readable_scale(rt::display_get_gui_width()));
-    const double digits = fit_scale({"0", "2", "4", "8"}, 500, 200, wanted);
-    const double arrows = fit_scale({"<", ">"}, 500, 200, wanted * arrow_to_digit) / arrow_to_digit;
-    return std::min(digits, arrows) / global.TScaleMain;
+    return fit_scale({"0", "2", "4", "8"}, 500, 200, wanted, 0, Glyphs::Digits) / global.TScaleMain;
 }
 
 void Kestro_parent_dial_create(Kestro_module_parent& m, int mode, int target) {

@@ -13,7 +13,13 @@ inline constexpr double arrow_to_digit = 1.5;
 // of its 1080 px across), for a text on a layer `across` units wide.
 double readable_scale(double across);
 
+// What a text is written with: any letters (accents above capitals, descenders
+// below), or only digits and signs, which keep within the capitals' height.
+enum class Glyphs { Letters, Digits };
+
 // For the current font: a text centred `drop` below the centre of a w x h box.
-double fit_scale(const std::string& text, double w, double h, double wanted, double drop = 0);
+double fit_scale(const std::string& text, double w, double h, double wanted, double drop = 0,
+                 Glyphs glyphs = Glyphs::Letters);
 // One scale for texts that belong together: the smallest of their fits.
-double fit_scale(std::initializer_list<std::string> texts, double w, double h, double wanted, double drop = 0);
+double fit_scale(std::initializer_list<std::string> texts, double w, double h, double wanted, double drop = 0,
+                 Glyphs glyphs = Glyphs::Letters);

@@ -2,7 +2,6 @@
 // nearest their edge.
 #include "game/modes/duel_keypads.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -36,9 +35,9 @@ void keypad(game_main& gm, DuelHalf half, const Keys& on) {
     rt::draw_set_halign(rt::HAlign::Center);
     rt::draw_set_valign(rt::VAlign::Middle);
     // One size for every key, shrunk where the keys are short (the tablet).
-    const double w = gm.RWD / global.SCME, h = gm.RHD / global.SCMR, wanted = 2 / global.SCME;
-    const double scale = std::min(fit_scale({"0", "2", "4", "8"}, w, h, wanted),
-                                  fit_scale({"<", ">"}, w, h, wanted * arrow_to_digit) / arrow_to_digit);
+    // "<" and ">", as tall as a digit, keep within a digit's room.
+    const double scale = fit_scale({"0", "2", "4", "8"}, gm.RWD / global.SCME, gm.RHD / global.SCMR, 2 / global.SCME,
+                                   0, Glyphs::Digits);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const double y = duel_y(half, (row_first + row_pitch * static_cast<double>(r)) / global.SCMR);
         for (std::size_t c = 0; c < 3; ++c) {

@@ -80,13 +80,13 @@ void overlay(game_main& gm, Side s) {
     rt::draw_set_halign(rt::HAlign::Center);
     rt::draw_set_valign(rt::VAlign::Middle);
     // The headline stands on the side nearer the screen centre, above the points as the player reads them.
-    // Both grow together to fill the box, each within its own line's band.
+    // Both grow together to fill the box, as far as the wider keeps inside it.
     const std::string points = ltext(227) + ": " + std::to_string(s.score);
-    const double w = gm.RWV / global.SCME, band = 2 * overlay_line / global.SCMR, wanted = overlay_grow * base;
+    const double w = gm.RWV / global.SCME, h = gm.RHV / global.SCMR, wanted = overlay_grow * base;
     rt::draw_set_font(fo_biggest);
-    double grow = fit_scale(ltext(headline), w, band, wanted);
+    double grow = fit_scale(ltext(headline), w, h, wanted);
     rt::draw_set_font(fo_bigger);
-    grow = std::min(grow, fit_scale(points, w, band, wanted)) / base;
+    grow = std::max(1.0, std::min(grow, fit_scale(points, w, h, wanted)) / base);
     rt::draw_set_font(fo_biggest);
     rt::draw_text_transformed(x, duel_y(s.half, (overlay_in + overlay_line) / global.SCMR), ltext(headline),
                               base * grow, base * grow, turn);

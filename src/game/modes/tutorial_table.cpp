@@ -42,7 +42,7 @@ double text_scale(const game_main& gm, double box_w, double box_h) {
     const std::string longest = std::to_string(m) + gm.TXT_multiplier + std::to_string(m) + " = " + std::to_string(m * m);
     rt::draw_set_font(fo_biggest);
     const double wanted = std::max(f.text_scale / global.SCME, readable_scale(global.Camera_w));
-    return fit_scale(longest, box_w / global.SCME, box_h / global.SCMR, wanted);
+    return fit_scale(longest, box_w / global.SCME, box_h / global.SCMR, wanted, 0, Glyphs::Digits);
 }
 
 void label(const game_main& gm, double x, double y, int k, double scale) {
