@@ -32,8 +32,9 @@ bench: build
 	$(BUILD)/tt_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
 	tools/measure-desktop.sh $(BUILD)/times-tables
 
+SHOTS_LANGUAGES ?= en
 shots: build
-	$(BUILD)/tt_shots shots
+	$(BUILD)/tt_shots shots $(SHOTS_LANGUAGES)
 
 sound-report: build
 	$(BUILD)/tt_sound_report

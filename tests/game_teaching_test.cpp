@@ -46,7 +46,7 @@ void expect_table(const App& app, int m) {
         EXPECT_NEAR(t.x, global.Camera_w / 2 + column / global.SCME, 0.01) << t.text;
         EXPECT_NEAR(t.y, (first + (k - 1) % per_column * pitch) / global.SCMR, 0.01) << t.text;
         EXPECT_EQ(t.font, fo_biggest);
-        EXPECT_LE(t.xscale, (large ? 1.5 : 0.75) / global.SCME + 1e-9);
+        EXPECT_DOUBLE_EQ(t.xscale, shown.front().xscale) << "one size for the whole table";
     }
 }
 

@@ -131,7 +131,7 @@ TEST_F(Registry, EveryEnglishTextHasItsCzechText) {
         EXPECT_FALSE(is_placeholder(global.TXT[1][id])) << id;
         EXPECT_FALSE(global.TXT[1][id].empty()) << id;
     }
-    EXPECT_EQ(defined, 64);
+    EXPECT_EQ(defined, 66);
 }
 
 TEST_F(Registry, ExactTexts) {

@@ -59,7 +59,7 @@ TEST(ParentLock, FreshStartAsksAndNoGoesStraightToTheMenuEveryLaterStart) {
     app.run();
     ASSERT_EQ(global.Menu, "Parent");
     EXPECT_EQ(global.ParentAproval, 0);
-    for (int id : {101, 102, 104, 105, 106, 110, 7, 8}) EXPECT_TRUE(shows(app, upper(id))) << id;
+    for (int id : {101, 102, 104, 105, 110, 7, 8}) EXPECT_TRUE(shows(app, upper(id))) << id;
 
     tap(app, 8); // "No"
     EXPECT_EQ(global.Menu, 1);
@@ -70,6 +70,34 @@ TEST(ParentLock, FreshStartAsksAndNoGoesStraightToTheMenuEveryLaterStart) {
     again.run(intro_frames);
     EXPECT_EQ(global.Menu, 1); // the lock page passed on in its first frame
     EXPECT_EQ(global.ParentAproval, 2);
+}
+
+// The forgotten-code line says what clears the code where the game runs, as
+// written (a folder's name is typed as it reads), in every language.
+TEST(ParentLock, ForgottenCodeAdviceFitsTheHost) {
+    struct Case {
+        rt::HostKind host;
+        const char* language;
+        const char* advice;
+    };
+    const Case cases[] = {
+        {rt::HostKind::Desktop, "en", "Forgot the password? Delete the file config.ini in ~/.local/share/times-tables."},
+        {rt::HostKind::Desktop, "cs", "Zapomněli jste heslo? Smažte soubor config.ini ve složce ~/.local/share/times-tables."},
+        {rt::HostKind::Browser, "en", "Forgot the password? Clear this site's data in the browser settings."},
+        {rt::HostKind::Browser, "cs", "Zapomněli jste heslo? Vymažte data této stránky v nastavení prohlížeče."},
+    };
+    for (const Case& c : cases) {
+        offscreen::DeviceSpec device = offscreen::phone();
+        device.host = c.host;
+        device.language = c.language;
+        App app(device);
+        app.run(intro_frames);
+        ASSERT_EQ(global.Menu, "Parent");
+        EXPECT_TRUE(shows(app, c.advice)) << c.language;
+        EXPECT_FALSE(shows(app, upper(106))) << "reinstalling clears nothing";
+        for (const auto& t : app.texts())
+            EXPECT_EQ(t.find(c.host == rt::HostKind::Browser ? "config.ini" : "browser"), std::string::npos) << t;
+    }
 }
 
 TEST(ParentLock, SetUpStoresOnlyADigestAndALeadingZeroMustBeTyped) {

@@ -37,6 +37,8 @@ void Kestro_language_czech() {
     create(108, "Vložte heslo ke vstupu do hry");
     create(109, "Vložte heslo k odemčení rodičovského zámku");
     create(110, "Další spuštění hry si vyžádá heslo rodičovského zámku");
+    create(111, "Zapomněli jste heslo? Smažte soubor config.ini ve složce ~/.local/share/times-tables.");
+    create(112, "Zapomněli jste heslo? Vymažte data této stránky v nastavení prohlížeče.");
 
     // Game
     create(200, "Herní styl");

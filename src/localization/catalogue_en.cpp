@@ -41,6 +41,9 @@ void Kestro_default_text_language() {
     create(108, "Insert password to enter the game");
     create(109, "Insert password to unlock parent mode");
     create(110, "Next game start will require your password!");
+    // What clears a forgotten code where the game runs: on the desktop, and in a browser.
+    create(111, "Forgot the password? Delete the file config.ini in ~/.local/share/times-tables.");
+    create(112, "Forgot the password? Clear this site's data in the browser settings.");
 
     // Game
     create(200, "Game Style");

@@ -1,14 +1,17 @@
 #include "modules/parent_dial.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "modules/module_parent.h"
 #include "modules/parent_widgets.h"
 #include "runtime/digest.h"
+#include "runtime/draw.h"
 #include "runtime/ini.h"
 #include "runtime/runtime.h"
 #include "shell/kestro.h"
 #include "shell/settings.h"
+#include "shell/text_fit.h"
 
 namespace {
 
@@ -23,13 +26,23 @@ constexpr double dial_column_gap = 600;
 
 } // namespace
 
+// The keys' labels grown to be read (2 mm capitals on a phone), as far as the
+// widest digit keeps inside its 500 by 200 key ("<" and ">", as tall as a
+// digit, keep within a digit's room).
+double key_grow() {
+    rt::draw_set_font(global.FontMain);
+    const double wanted = std::max(global.TScaleMain, readable_scale(rt::display_get_gui_width()));
+    return fit_scale({"0", "2", "4", "8"}, 500, 200, wanted, 0, Glyphs::Digits) / global.TScaleMain;
+}
+
 void Kestro_parent_dial_create(Kestro_module_parent& m, int mode, int target) {
     const double cx = rt::display_get_gui_width() / 2;
     const double b = rt::display_get_gui_height() - 200;
+    const double grow = key_grow();
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 3; ++col) {
             const std::string key = dial_keys[row][col];
-            if (!Kestro_parent_dial(cx + dial_column_gap * (col - 1), b - dial_row_rise[row], key)) continue;
+            if (!Kestro_parent_dial(cx + dial_column_gap * (col - 1), b - dial_row_rise[row], key, grow)) continue;
             if (key == "<") Kestro_parent_dial_remove(m, target);
             else if (key == ">") Kestro_parent_dial_enter(m, mode);
             else Kestro_parent_dial_add(m, target, key[0] - '0');

@@ -5,12 +5,13 @@
 #include "runtime/runtime.h"
 #include "shell/kestro.h"
 #include "shell/menu_button.h"
+#include "shell/text_fit.h"
 
 namespace {
 
 // Shared body of the three panel kinds; they differ only in text scale.
 bool panel(double x, double y, double width, double height, const std::string& text, bool clickable,
-           double text_scale) {
+           double text_scale, PanelText look) {
     const double w = width * global.GS, h = height * global.GS;
     const double x1 = x - w / 2, y1 = y - h / 2, x2 = x + w / 2, y2 = y + h / 2;
     auto body = [&](rt::Color fill) {
@@ -36,7 +37,8 @@ bool panel(double x, double y, double width, double height, const std::string& t
     rt::draw_set_halign(rt::HAlign::Center);
     rt::draw_set_valign(rt::VAlign::Middle);
     rt::draw_set_color(global.ColorText);
-    rt::draw_text_transformed(x, y, rt::string_upper(text), text_scale, text_scale, 0);
+    const double s = text_scale * look.grow;
+    rt::draw_text_transformed(x, y, look.upper ? rt::string_upper(text) : text, s, s, 0);
     return clicked;
 }
 
@@ -49,21 +51,22 @@ bool Kestro_icon_GUI(rt::SpriteId sprite, int slot) {
     return rt::pointer_pressed() && mouse_in_rectangle_gui(x - w / 2, y - h / 2, x + w / 2, y + h / 2);
 }
 
-bool Kestro_parent_MRG(double x, double y, double width, double height, const std::string& text, bool clickable) {
-    return panel(x, y, width, height, text, clickable, global.TScaleMain);
+bool Kestro_parent_MRG(double x, double y, double width, double height, const std::string& text, bool clickable,
+                       PanelText look) {
+    return panel(x, y, width, height, text, clickable, global.TScaleMain, look);
 }
 
 bool Kestro_parent_MRG_Pass(double x, double y, double width, double height, const std::string& text,
-                            bool clickable) {
-    return panel(x, y, width, height, text, clickable, global.TScaleMain * 2);
+                            bool clickable, PanelText look) {
+    return panel(x, y, width, height, text, clickable, global.TScaleMain * 2, look);
 }
 
 bool Kestro_parent_MRG_Parent(double x, double y, double width, double height, const std::string& text,
-                              bool clickable) {
-    return panel(x, y, width, height, text, clickable, global.TScaleMain / 2);
+                              bool clickable, PanelText look) {
+    return panel(x, y, width, height, text, clickable, global.TScaleMain / 2, look);
 }
 
-bool Kestro_parent_dial(double x, double y, const std::string& label) {
+bool Kestro_parent_dial(double x, double y, const std::string& label, double grow) {
     const double x1 = x - 250, y1 = y - 100, x2 = x + 250, y2 = y + 100;
     rt::draw_set_alpha(1);
     rt::draw_set_color(global.ColorMain);
@@ -81,6 +84,7 @@ bool Kestro_parent_dial(double x, double y, const std::string& label) {
     rt::draw_set_halign(rt::HAlign::Center);
     rt::draw_set_valign(rt::VAlign::Middle);
     rt::draw_set_color(global.ColorText);
-    rt::draw_text_transformed(x, y, label, global.TScaleMain, global.TScaleMain, 0);
+    const double s = global.TScaleMain * grow * (label == "<" || label == ">" ? arrow_to_digit : 1);
+    rt::draw_text_transformed(x, y, label, s, s, 0);
     return false;
 }

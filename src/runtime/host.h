@@ -16,6 +16,9 @@ struct TextExtent {
     double width = 0, height = 0;
 };
 
+// Which kind of host the game runs in: a desktop program or a web page.
+enum class HostKind { Desktop, Browser };
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -35,6 +38,8 @@ public:
     virtual bool is_android() = 0;
     // Device language as two lower-case letters ("en", "cs").
     virtual std::string language() = 0;
+    // Whether the game runs as a desktop program or in a browser.
+    virtual HostKind host_kind() = 0;
     // Whether a network connection exists.
     virtual bool network_connected() = 0;
     // Frame rate the loop could reach, measured from the last frame's time.

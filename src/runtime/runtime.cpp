@@ -265,6 +265,7 @@ void keys_set_back_labels(std::function<bool(std::string_view)> is_back) {
 int display_get_width() { return runtime().host().display_width(); }
 int display_get_height() { return runtime().host().display_height(); }
 bool os_is_android() { return runtime().host().is_android(); }
+bool os_is_browser() { return runtime().host().host_kind() == HostKind::Browser; }
 std::string os_get_language() { return runtime().host().language(); }
 bool os_is_network_connected() { return runtime().host().network_connected(); }
 double fps_real() { return runtime().host().fps_real(); }

@@ -213,6 +213,8 @@ bool developer_toggle_pressed();
 int display_get_width();
 int display_get_height();
 bool os_is_android();
+// Whether the game runs in a browser (its settings then live in the site's data).
+bool os_is_browser();
 std::string os_get_language();
 bool os_is_network_connected();
 double fps_real();

@@ -18,8 +18,8 @@ void tap_as(App& app, Player p, double from_centre, double from_edge) {
 game_main& start_duel(App& app, std::string_view style) {
     game_main& gm = enter_game(app);
     press(app, style);
-    press(app, "Duel");
-    press(app, "Start");
+    press(app, 208); // Duel
+    press(app, 215); // Start
     return gm;
 }
 

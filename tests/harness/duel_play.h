@@ -11,7 +11,7 @@ namespace harness {
 
 enum class Player { Top, Bottom };
 
-// From a fresh application: the game menu, the style ("Choice" or "Write"), Duel, Start.
+// From a fresh application: the game menu, the style (its label: "Choice" or "Write"), Duel, Start.
 game_main& start_duel(App& app, std::string_view style);
 // Taps a key of a player's keypad ('0' .. '9', '<', '>'), as that player sees it.
 void tap_duel_key(App& app, Player p, char key);

@@ -4,6 +4,7 @@
 
 #include "game/core/game_main.h"
 #include "assets/assets.h"
+#include "localization/language.h"
 #include "runtime/draw.h"
 #include "shell/global.h"
 #include "shell/scenes.h"
@@ -60,6 +61,8 @@ bool press(App& app, std::string_view label) {
     app.run(1); // a frame that shows what the tap changed
     return found;
 }
+
+bool press(App& app, int text) { return press(app, ltext(text)); }
 
 int plays_of(const App& app, rt::SoundId sound) {
     const auto& p = app.plays();

@@ -28,6 +28,8 @@ void tap_end_button(App& app);
 void type(App& app, std::string_view keys);
 // Taps a label, waits out the cool-down and draws a frame; false if the label was not drawn.
 bool press(App& app, std::string_view label);
+// The same for the label of a text id in the current language.
+bool press(App& app, int text);
 // How often a sound has been played so far.
 int plays_of(const App& app, rt::SoundId sound);
 // Fill colour of the top-most opaque scene rectangle under a point given in

@@ -9,6 +9,7 @@
 #include "game/core/game_main.h"
 #include "runtime/draw.h"
 #include "shell/global.h"
+#include "shell/text_fit.h"
 
 namespace {
 
@@ -58,7 +59,8 @@ void keypad(game_main& gm, const AnswerRoutines& on) {
         const bool tapped = sc_draw_rectangle_border_alpha_dial_large(gm, x, y, gm.ColorW, gm.BorderMain, global.AlphaMain);
         rt::draw_set_font(fo_biggest);
         rt::draw_set_color(gm.ColorB);
-        draw_number(x, y + label_drop / global.SCME, std::string(1, key), 1 / global.SCME);
+        const double grow = key == '<' || key == '>' ? arrow_to_digit : 1;
+        draw_number(x, y + label_drop / global.SCME, std::string(1, key), grow / global.SCME);
         if (!tapped) continue;
         if (key == '<') on.remove(gm);
         else if (key == '>') on.enter(gm);

@@ -12,13 +12,13 @@
 #include "runtime/draw.h"
 #include "shell/cloud.h"
 #include "shell/global.h"
+#include "shell/text_fit.h"
 
 namespace {
 
 constexpr double pair_offset = 700; // paired boxes left and right of the centre
 constexpr double label_drop = 5;    // labels sit a little below their box's centre
 constexpr double label_scale = 2.25;
-constexpr double description_fill = 0.94; // share of the description box its text may take
 constexpr int unchanged = -1;
 
 // What selecting a mode box sets.
@@ -43,15 +43,37 @@ using Box = bool (*)(game_main&, double, double, rt::Color, double, double);
 double at_x(double side) { return global.Camera_w / 2 + side * pair_offset / global.SCME; }
 double at_y(double layout_y) { return layout_y / global.SCMR; }
 
-void label(const game_main& gm, double x, double y, const std::string& text, rt::FontId font = fo_big) {
-    rt::draw_set_font(font);
+// Label scales, one per group of boxes that belong together: the titles, and
+// every option with Back and Start. Each shrinks where its longest text would
+// leave its box (the tablet's short boxes, long translations).
+struct LabelScales {
+    double titles, options;
+};
+
+double drop() { return label_drop / global.SCMR; }
+
+LabelScales label_scales(const game_main& gm) {
+    rt::draw_set_font(fo_big);
+    const double wanted = label_scale / global.SCME;
+    auto fit = [&](std::initializer_list<int> ids, double w, double h) {
+        double s = wanted;
+        for (const int id : ids) s = std::min(s, fit_scale(ltext(id), w / global.SCME, h / global.SCMR, wanted, drop()));
+        return s;
+    };
+    const double options = std::min({fit({201, 202, 204, 205}, gm.RWB, gm.RHB),
+                                     fit({207, 208, 209, 210, 211, 212, 213, 214}, gm.RWS, gm.RHS),
+                                     fit({0, 215}, gm.RWL, gm.RHL)});
+    return {fit({200, 203, 206}, gm.RWW, gm.RHW), options};
+}
+
+void label(const game_main& gm, double x, double y, const std::string& text, double scale) {
+    rt::draw_set_font(fo_big);
     rt::draw_set_color(gm.ColorW);
     rt::draw_set_halign(rt::HAlign::Center);
     rt::draw_set_valign(rt::VAlign::Middle);
-    const double s = label_scale / global.SCME;
-    rt::draw_text_transformed(x, y + label_drop / global.SCMR, text, s, s, 0);
+    rt::draw_text_transformed(x, y + drop(), text, scale, scale, 0);
 }
-void label(const game_main& gm, double x, double y, int text) { label(gm, x, y, ltext(text)); }
+void label(const game_main& gm, double x, double y, int text, double scale) { label(gm, x, y, ltext(text), scale); }
 
 // The description, shrunk where its three lines would not fit the box (wide
 // displays make the box short against the text).
@@ -60,27 +82,23 @@ void description_label(const game_main& gm, double x, double y, const std::strin
     rt::draw_set_color(gm.ColorW);
     rt::draw_set_halign(rt::HAlign::Center);
     rt::draw_set_valign(rt::VAlign::Middle);
-    double s = label_scale / global.SCME;
-    if (!text.empty()) {
-        s = std::min(s, description_fill * gm.RWT / global.SCME / rt::string_width(text));
-        s = std::min(s, description_fill * gm.RHT / global.SCMR / rt::string_height(text));
-    }
-    rt::draw_text_transformed(x, y + label_drop / global.SCMR, text, s, s, 0);
+    const double s = fit_scale(text, gm.RWT / global.SCME, gm.RHT / global.SCMR, label_scale / global.SCME, drop());
+    rt::draw_text_transformed(x, y + drop(), text, s, s, 0);
 }
 
 // A titled box that does nothing when tapped.
-void title(game_main& gm, double y, int text) {
+void title(game_main& gm, double y, int text, double scale) {
     sc_draw_rectangle_border_alpha_wide(gm, at_x(0), at_y(y), gm.Color1, gm.BorderMain, global.AlphaMain);
-    label(gm, at_x(0), at_y(y), text);
+    label(gm, at_x(0), at_y(y), text, scale);
 }
 
 // One box of a pair of options; `selected` draws the highlight over it.
 // Returns true when tapped while the options are free.
-bool option(game_main& gm, Box box, double side, double y, int text, bool locked, bool selected) {
+bool option(game_main& gm, Box box, double side, double y, int text, bool locked, bool selected, double scale) {
     const double x = at_x(side);
     const bool tapped = box(gm, x, at_y(y), locked ? gm.ColorB : gm.Color2, gm.BorderMain, global.AlphaMain);
     if (!locked && selected) box(gm, x, at_y(y), gm.Color2S, gm.BorderMain, global.AlphaMain); // same release, ignored
-    label(gm, x, at_y(y), text);
+    label(gm, x, at_y(y), text, scale);
     return tapped && !locked;
 }
 
@@ -131,21 +149,24 @@ void sc_draw_game_menu(game_main& gm) {
     const B big = sc_draw_rectangle_border_alpha_big, small = sc_draw_rectangle_border_alpha_small;
     const bool sl = gm.StyleLock == 1, dl = gm.DifficultyLock == 1;
 
-    title(gm, 150, 200);
-    if (option(gm, big, -1, 510, 201, sl, gm.Style == 1)) click(gm), gm.Style = 1;
-    if (option(gm, big, +1, 510, 202, sl, gm.Style == 2)) click(gm), gm.Style = 2;
-    title(gm, 870, 203);
-    if (option(gm, big, -1, 1230, 204, dl, gm.Difficulty == 1)) click(gm), gm.Difficulty = 1, gm.DifficultyRange = gm.DifficultyRangeEasy;
-    if (option(gm, big, +1, 1230, 205, dl, gm.Difficulty == 2)) click(gm), gm.Difficulty = 2, gm.DifficultyRange = gm.DifficultyRangeHard;
-    title(gm, 1590, 206);
+    const LabelScales ls = label_scales(gm);
+    const double o = ls.options;
+
+    title(gm, 150, 200, ls.titles);
+    if (option(gm, big, -1, 510, 201, sl, gm.Style == 1, o)) click(gm), gm.Style = 1;
+    if (option(gm, big, +1, 510, 202, sl, gm.Style == 2, o)) click(gm), gm.Style = 2;
+    title(gm, 870, 203, ls.titles);
+    if (option(gm, big, -1, 1230, 204, dl, gm.Difficulty == 1, o)) click(gm), gm.Difficulty = 1, gm.DifficultyRange = gm.DifficultyRangeEasy;
+    if (option(gm, big, +1, 1230, 205, dl, gm.Difficulty == 2, o)) click(gm), gm.Difficulty = 2, gm.DifficultyRange = gm.DifficultyRangeHard;
+    title(gm, 1590, 206, ls.titles);
     for (int mode = 1; mode <= 8; ++mode) {
         const ModeRow& m = modes[static_cast<std::size_t>(mode - 1)];
-        if (option(gm, small, m.x, m.y, m.text, false, gm.GameMode == mode)) click(gm), choose_mode(gm, mode);
+        if (option(gm, small, m.x, m.y, m.text, false, gm.GameMode == mode, o)) click(gm), choose_mode(gm, mode);
     }
     sc_draw_rectangle_border_alpha_text(gm, at_x(0), at_y(2970), gm.Color3, gm.BorderMain, global.AlphaMain);
     description_label(gm, at_x(0), at_y(2970), description(gm));
     if (sc_draw_rectangle_border_alpha_largest(gm, at_x(-1), at_y(3440), gm.Color4, gm.BorderMain, global.AlphaMain)) back(gm);
-    label(gm, at_x(-1), at_y(3440), 0);
+    label(gm, at_x(-1), at_y(3440), 0, o);
     if (sc_draw_rectangle_border_alpha_largest(gm, at_x(+1), at_y(3440), gm.Color4, gm.BorderMain, global.AlphaMain)) start(gm);
-    label(gm, at_x(+1), at_y(3440), 215);
+    label(gm, at_x(+1), at_y(3440), 215, o);
 }

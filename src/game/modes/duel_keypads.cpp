@@ -11,6 +11,7 @@
 #include "game/modes/duel_answers.h"
 #include "game/modes/duel_half.h"
 #include "runtime/draw.h"
+#include "shell/text_fit.h"
 
 namespace {
 
@@ -33,7 +34,10 @@ void keypad(game_main& gm, DuelHalf half, const Keys& on) {
     rt::draw_set_font(fo_bigger);
     rt::draw_set_halign(rt::HAlign::Center);
     rt::draw_set_valign(rt::VAlign::Middle);
-    const double scale = 2 / global.SCME;
+    // One size for every key, shrunk where the keys are short (the tablet).
+    // "<" and ">", as tall as a digit, keep within a digit's room.
+    const double scale = fit_scale({"0", "2", "4", "8"}, gm.RWD / global.SCME, gm.RHD / global.SCMR, 2 / global.SCME,
+                                   0, Glyphs::Digits);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const double y = duel_y(half, (row_first + row_pitch * static_cast<double>(r)) / global.SCMR);
         for (std::size_t c = 0; c < 3; ++c) {
@@ -41,7 +45,9 @@ void keypad(game_main& gm, DuelHalf half, const Keys& on) {
             if (sc_draw_rectangle_border_alpha_dial(gm, x, y, gm.ColorW, gm.BorderMain, global.AlphaMain))
                 tapped = rows[r][c];
             rt::draw_set_color(gm.ColorB);
-            rt::draw_text_transformed(x, y, std::string(1, rows[r][c]), scale, scale, duel_turn(half));
+            const char key = rows[r][c];
+            const double s = key == '<' || key == '>' ? scale * arrow_to_digit : scale;
+            rt::draw_text_transformed(x, y, std::string(1, key), s, s, duel_turn(half));
         }
     }
     if (tapped == 0) return;

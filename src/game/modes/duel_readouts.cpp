@@ -2,6 +2,7 @@
 // screen edge and right of the centre; duel_half.h turns them for the top.
 #include "game/modes/duel_readouts.h"
 
+#include <algorithm>
 #include <string>
 
 #include "assets/assets.h"
@@ -10,6 +11,7 @@
 #include "game/modes/duel_half.h"
 #include "localization/language.h"
 #include "runtime/draw.h"
+#include "shell/text_fit.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ constexpr double question_gap = 20;  // between the status row and the question 
 constexpr double question_drop = 10; // question texts sit a little lower on the screen
 constexpr double overlay_in = 500;   // overlay centre in from the edge
 constexpr double overlay_line = 100; // headline and points line either side of the centre
+constexpr double overlay_grow = 1.6;  // the overlay's texts at most this many times the base scale
 
 struct Side {
     DuelHalf half;
@@ -77,12 +80,19 @@ void overlay(game_main& gm, Side s) {
     rt::draw_set_halign(rt::HAlign::Center);
     rt::draw_set_valign(rt::VAlign::Middle);
     // The headline stands on the side nearer the screen centre, above the points as the player reads them.
+    // Both grow together to fill the box, as far as the wider keeps inside it.
+    const std::string points = ltext(227) + ": " + std::to_string(s.score);
+    const double w = gm.RWV / global.SCME, h = gm.RHV / global.SCMR, wanted = overlay_grow * base;
     rt::draw_set_font(fo_biggest);
-    rt::draw_text_transformed(x, duel_y(s.half, (overlay_in + overlay_line) / global.SCMR), ltext(headline), base, base,
-                              turn);
+    double grow = fit_scale(ltext(headline), w, h, wanted);
     rt::draw_set_font(fo_bigger);
-    rt::draw_text_transformed(x, duel_y(s.half, (overlay_in - overlay_line) / global.SCMR),
-                              ltext(227) + ": " + std::to_string(s.score), base, base, turn);
+    grow = std::max(1.0, std::min(grow, fit_scale(points, w, h, wanted)) / base);
+    rt::draw_set_font(fo_biggest);
+    rt::draw_text_transformed(x, duel_y(s.half, (overlay_in + overlay_line) / global.SCMR), ltext(headline),
+                              base * grow, base * grow, turn);
+    rt::draw_set_font(fo_bigger);
+    rt::draw_text_transformed(x, duel_y(s.half, (overlay_in - overlay_line) / global.SCMR), points, base * grow,
+                              base * grow, turn);
 }
 
 void readouts(game_main& gm, Side s) {

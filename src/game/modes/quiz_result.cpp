@@ -12,6 +12,7 @@
 #include "localization/language.h"
 #include "runtime/draw.h"
 #include "shell/global.h"
+#include "shell/text_fit.h"
 
 namespace {
 
@@ -20,13 +21,12 @@ constexpr double row_pitch = 340;
 constexpr double column = 800;       // left and right boxes beside the centre
 constexpr double continue_y = 3640;
 constexpr double text_scale = 2.5;   // times the base text scale
-constexpr double box_fill = 0.9;     // widest share of a box a text may take
 constexpr rt::Color right_green = rt::make_color_rgb(0, 128, 0);
 constexpr rt::FontId row_font = fo_big;
 
 // A text centred on a quiz box, made smaller only where it would leave the box.
 void label(const game_main& gm, double x, double y, const std::string& s, double scale) {
-    scale = std::min(scale, box_fill * gm.RWQ / global.SCME / rt::string_width(s));
+    scale = fit_scale(s, gm.RWQ / global.SCME, gm.RHQ / global.SCMR, scale);
     rt::draw_text_transformed(x, y, s, scale, scale, 0);
 }
 
@@ -39,13 +39,14 @@ std::string question(const game_main& gm, int i) {
 // longest question of this quiz would leave its box.
 double fitted_scale(const game_main& gm) {
     rt::draw_set_font(row_font);
-    double widest = 0;
+    const double w = gm.RWQ / global.SCME, h = gm.RHQ / global.SCMR;
+    double scale = text_scale / global.SCME;
     for (int i = 0; i < static_cast<int>(gm.QuizYR.size()); ++i) {
         const std::string q = question(gm, i);
-        widest = std::max({widest, rt::string_width(q + sc_quiz_answer_text(gm, i)),
-                           rt::string_width(q + std::to_string(gm.QuizR[static_cast<std::size_t>(i)]))});
+        scale = std::min({scale, fit_scale(q + sc_quiz_answer_text(gm, i), w, h, scale),
+                          fit_scale(q + std::to_string(gm.QuizR[static_cast<std::size_t>(i)]), w, h, scale)});
     }
-    return std::min(text_scale / global.SCME, box_fill * gm.RWQ / global.SCME / widest);
+    return scale;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/core/game_main.h"
 #include "runtime/draw.h"
 #include "shell/global.h"
+#include "shell/text_fit.h"
 
 namespace {
 
@@ -22,7 +23,6 @@ struct TableForm {
 constexpr TableForm large_form{10, 240, 340, 1.5};
 constexpr TableForm small_form{20, 165, 190, 0.75};
 constexpr double column_x = 700; // left and right column centres, from the centre
-constexpr double text_fill = 0.9; // widest share of a box a line may take
 
 const TableForm& form_of(int multiplier) { return multiplier <= 10 ? large_form : small_form; }
 
@@ -33,18 +33,16 @@ std::string line(const game_main& gm, int k) {
 }
 
 // One text scale for every table of a form, so the lines keep their size
-// from multiplier to multiplier: the form's own scale, shrunk where its
-// longest line (last multiplier, last factor) would leave the box.
+// from multiplier to multiplier: the form's own scale, grown to be read (2 mm
+// capitals on a phone) and shrunk where its longest line (last multiplier,
+// last factor) would leave the box.
 double text_scale(const game_main& gm, double box_w, double box_h) {
     const TableForm& f = form_of(gm.TutorialMultiplier);
     const int m = f.lines; // the last multiplier of a form is its last factor too
     const std::string longest = std::to_string(m) + gm.TXT_multiplier + std::to_string(m) + " = " + std::to_string(m * m);
     rt::draw_set_font(fo_biggest);
-    const double widest = rt::string_width(longest), tallest = rt::string_height(longest);
-    double scale = f.text_scale / global.SCME;
-    if (widest > 0) scale = std::min(scale, text_fill * box_w / global.SCME / widest);
-    if (tallest > 0) scale = std::min(scale, box_h / global.SCMR / tallest);
-    return scale;
+    const double wanted = std::max(f.text_scale / global.SCME, readable_scale(global.Camera_w));
+    return fit_scale(longest, box_w / global.SCME, box_h / global.SCMR, wanted, 0, Glyphs::Digits);
 }
 
 void label(const game_main& gm, double x, double y, int k, double scale) {

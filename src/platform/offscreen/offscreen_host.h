@@ -19,6 +19,7 @@ struct DeviceSpec {
     int display_height = 2400;
     bool android = true;
     std::string language = "en";
+    rt::HostKind host = rt::HostKind::Desktop; // which host the game believes it runs in
     bool network = true;
     double fps_real = 240;
 };
@@ -27,6 +28,12 @@ struct DeviceSpec {
 DeviceSpec phone();
 DeviceSpec tablet();
 DeviceSpec desktop();
+
+// Where a text's letters lie as the renderer draws them, in canvas pixels.
+struct TextInk {
+    double x1, y1, x2, y2;                     // the letters: widest line across, highest glyph to lowest
+    double line_x1, line_y1, line_x2, line_y2; // the block of lines the alignment places
+};
 
 // What the game asked of the window.
 struct WindowLog {
@@ -51,6 +58,9 @@ public:
     // Renders a frame's draw list and writes it as a PNG file.
     bool render_png(const rt::DrawList& list, const std::string& path);
 
+    // The letters of a text command of a pass drawn at `scale` pixels per unit.
+    TextInk text_ink(const rt::TextCmd& text, double scale);
+
     // rt::Host
     rt::TextExtent measure_text(rt::FontId font, std::string_view text) override;
     bool load_sound_group(int group) override;
@@ -58,6 +68,7 @@ public:
     int display_width() override { return device_.display_width; }
     int display_height() override { return device_.display_height; }
     bool is_android() override { return device_.android; }
+    rt::HostKind host_kind() override { return device_.host; }
     std::string language() override { return device_.language; }
     bool network_connected() override { return device_.network; }
     double fps_real() override { return device_.fps_real; }

@@ -41,6 +41,7 @@ public:
     int display_width() override;
     int display_height() override;
     bool is_android() override { return false; }
+    rt::HostKind host_kind() override { return rt::HostKind::Desktop; }
     std::string language() override;
     bool network_connected() override { return net_.connected(); }
     double fps_real() override { return fps_real_; }

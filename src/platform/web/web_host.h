@@ -31,6 +31,7 @@ public:
     int display_height() override { return height_; }
     // Phones and tablets report their size unswapped, as the canvas does.
     bool is_android() override { return true; }
+    rt::HostKind host_kind() override { return rt::HostKind::Browser; }
     std::string language() override;
     bool network_connected() override;
     double fps_real() override { return fps_real_; }

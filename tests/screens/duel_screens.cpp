@@ -4,13 +4,16 @@
 
 #include "game/core/game_main.h"
 #include "harness/duel_play.h"
-#include "shots/screens.h"
+#include "localization/language.h"
+#include "screens/screens.h"
 
-namespace shots {
+namespace screens {
 
 namespace {
 
 using harness::Player;
+
+enum : int { txt_choice = 201, txt_write = 202 };
 
 // The player answers the current question right.
 void win_question(harness::App& app, game_main& gm, Player p) {
@@ -24,8 +27,8 @@ void play(harness::App& app, game_main& gm, std::string_view winners) {
     app.run(30);
 }
 
-Screen result_shot(std::string name, const char* style, std::string_view winners) {
-    return {std::move(name), [=](harness::App& app) { play(app, harness::start_duel(app, style), winners); }};
+Screen result_shot(std::string name, int style, std::string_view winners) {
+    return {std::move(name), [=](harness::App& app) { play(app, harness::start_duel(app, ltext(style)), winners); }};
 }
 
 } // namespace
@@ -34,21 +37,21 @@ std::vector<Screen> duel_screens() {
     return {
         {"duel-write",
          [](harness::App& app) {
-             game_main& gm = harness::start_duel(app, "Write");
+             game_main& gm = harness::start_duel(app, ltext(txt_write));
              play(app, gm, "tbt");
              harness::type_duel(app, Player::Top, "42");
              harness::type_duel(app, Player::Bottom, "7");
          }},
         {"duel-choice",
          [](harness::App& app) {
-             game_main& gm = harness::start_duel(app, "Choice");
+             game_main& gm = harness::start_duel(app, ltext(txt_choice));
              play(app, gm, "bb");
              harness::pick_duel(app, Player::Bottom, 0); // the bottom player is locked out
          }},
-        result_shot("duel-top-wins", "Choice", "ttbtbtbttb"),
-        result_shot("duel-bottom-wins", "Write", "bbtbbtbbtb"),
-        result_shot("duel-draw", "Write", "tbtbtbtbtb"),
+        result_shot("duel-top-wins", txt_choice, "ttbtbtbttb"),
+        result_shot("duel-bottom-wins", txt_write, "bbtbbtbbtb"),
+        result_shot("duel-draw", txt_write, "tbtbtbtbtb"),
     };
 }
 
-} // namespace shots
+} // namespace screens

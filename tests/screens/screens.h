@@ -1,18 +1,32 @@
 #pragma once
-// The screens `make shots` photographs: a name and how to reach it from a
-// fresh application. Each group of screens lives in its own file.
+// Every screen the game reaches, each with a name and how to reach it from a
+// fresh application in any language, and the devices they are seen on. The
+// screenshots and the layout checks walk the same list. Each group of screens
+// lives in its own file.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "harness/app.h"
 
-namespace shots {
+namespace screens {
 
 struct Screen {
     std::string name;
     std::function<void(harness::App&)> reach;
 };
+
+struct Device {
+    std::string name;
+    offscreen::DeviceSpec described;
+};
+
+// Every screen, the groups below in order.
+std::vector<Screen> all();
+// A phone, a tablet and a desktop.
+std::vector<Device> devices();
+// The codes of every registered language, read from a booted application.
+std::vector<std::string> languages();
 
 // The start state.
 std::vector<Screen> start_screens();
@@ -29,4 +43,4 @@ std::vector<Screen> duel_screens();
 // The quiz and its results in both styles, connecting mid-puzzle and finished.
 std::vector<Screen> quiz_screens();
 
-} // namespace shots
+} // namespace screens

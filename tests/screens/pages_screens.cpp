@@ -2,9 +2,9 @@
 #include "shell/global.h"
 #include "shell/kestro.h"
 #include "menus/palette.h"
-#include "shots/screens.h"
+#include "screens/screens.h"
 
-namespace shots {
+namespace screens {
 
 std::vector<Screen> pages_screens() {
     return {
@@ -33,4 +33,4 @@ std::vector<Screen> pages_screens() {
     };
 }
 
-} // namespace shots
+} // namespace screens

@@ -5,9 +5,9 @@
 #include "modules/module_parent.h"
 #include "runtime/draw.h"
 #include "runtime/runtime.h"
-#include "shots/screens.h"
+#include "screens/screens.h"
 
-namespace shots {
+namespace screens {
 
 namespace {
 
@@ -53,4 +53,4 @@ std::vector<Screen> modules_screens() {
     };
 }
 
-} // namespace shots
+} // namespace screens

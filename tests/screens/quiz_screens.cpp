@@ -5,19 +5,21 @@
 #include "game/core/game_main.h"
 #include "game/core/screens.h"
 #include "harness/game_play.h"
-#include "shots/screens.h"
+#include "screens/screens.h"
 
-namespace shots {
+namespace screens {
 
 namespace {
 
 using harness::press;
 
-game_main& start_quiz(harness::App& app, const char* style) {
+enum : int { txt_choice = 201, txt_write = 202, txt_quiz = 210, txt_connecting = 213, txt_start = 215 };
+
+game_main& start_quiz(harness::App& app, int style) {
     game_main& gm = harness::enter_game(app);
     press(app, style);
-    press(app, "Quiz");
-    press(app, "Start");
+    press(app, txt_quiz);
+    press(app, txt_start);
     return gm;
 }
 
@@ -31,7 +33,7 @@ void answer(harness::App& app, game_main& gm, int q) {
     app.settle();
 }
 
-Screen quiz_mid(std::string name, const char* style) {
+Screen quiz_mid(std::string name, int style) {
     return {std::move(name), [=](harness::App& app) {
                 game_main& gm = start_quiz(app, style);
                 for (int q = 0; q < 4; ++q) answer(app, gm, q);
@@ -40,7 +42,7 @@ Screen quiz_mid(std::string name, const char* style) {
             }};
 }
 
-Screen quiz_results(std::string name, const char* style) {
+Screen quiz_results(std::string name, int style) {
     return {std::move(name), [=](harness::App& app) {
                 game_main& gm = start_quiz(app, style);
                 for (int q = 0; gm.GMenu == screen_quiz && q < 20; ++q) answer(app, gm, q);
@@ -50,10 +52,10 @@ Screen quiz_results(std::string name, const char* style) {
 
 game_main& start_connecting(harness::App& app, int multiplier) {
     game_main& gm = harness::enter_game(app);
-    press(app, "Connecting");
-    press(app, "Start");
+    press(app, txt_connecting);
+    press(app, txt_start);
     press(app, std::to_string(multiplier));
-    press(app, "Start");
+    press(app, txt_start);
     return gm;
 }
 
@@ -74,10 +76,10 @@ void pair(harness::App& app, game_main& gm, int k) {
 
 std::vector<Screen> quiz_screens() {
     return {
-        quiz_mid("quiz-choice", "Choice"),
-        quiz_mid("quiz-write", "Write"),
-        quiz_results("quiz-results-choice", "Choice"),
-        quiz_results("quiz-results-write", "Write"),
+        quiz_mid("quiz-choice", txt_choice),
+        quiz_mid("quiz-write", txt_write),
+        quiz_results("quiz-results-choice", txt_choice),
+        quiz_results("quiz-results-write", txt_write),
         {"connecting",
          [](harness::App& app) {
              game_main& gm = start_connecting(app, 7);
@@ -94,4 +96,4 @@ std::vector<Screen> quiz_screens() {
     };
 }
 
-} // namespace shots
+} // namespace screens

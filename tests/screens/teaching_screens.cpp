@@ -4,9 +4,9 @@
 #include <string>
 
 #include "harness/teaching.h"
-#include "shots/screens.h"
+#include "screens/screens.h"
 
-namespace shots {
+namespace screens {
 
 namespace {
 
@@ -37,4 +37,4 @@ std::vector<Screen> teaching_screens() {
     };
 }
 
-} // namespace shots
+} // namespace screens

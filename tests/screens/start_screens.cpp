@@ -1,6 +1,6 @@
-#include "shots/screens.h"
+#include "screens/screens.h"
 
-namespace shots {
+namespace screens {
 
 std::vector<Screen> start_screens() {
     return {
@@ -9,4 +9,4 @@ std::vector<Screen> start_screens() {
     };
 }
 
-} // namespace shots
+} // namespace screens
