@@ -32,8 +32,9 @@ bench: build
 	$(BUILD)/tt_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
 	tools/measure-desktop.sh $(BUILD)/times-tables
 
+# SHOTS_LANG="de uk" (codes of po/) photographs those languages into shots/<code>/.
 shots: build
-	$(BUILD)/tt_shots shots
+	$(BUILD)/tt_shots shots $(SHOTS_LANG)
 
 # The browser game in build/web/ (installs what it needs: tools/install-deps.sh web).
 web:
