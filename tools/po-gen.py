@@ -3,7 +3,7 @@
 
   po-gen.py pot EN_PO                 the template: en.po's entries with empty translations
   po-gen.py cpp OUT LINGUAS PO...     the C++ catalogue every host compiles in
-  po-gen.py letters PO...             every character the texts use, one string, sorted
+  po-gen.py letters PO...             every character the texts use, also in capitals, sorted
 
 Each entry carries its numeric text id as msgctxt. A fuzzy or empty translation is
 left out, so the game shows the English text there. The plural rule of a file's
@@ -342,9 +342,9 @@ def write_letters(po_paths):
     used = set()
     for path in po_paths:
         for e in read_po(path)[1:]:
-            for text in e.msgstr.values():
+            for text in list(e.msgstr.values()) + [e.msgid]:
                 used.update(text)
-            used.update(e.msgid or "")
+                used.update(text.upper())  # the lock pages show their texts in capitals
     used.discard("\n")
     sys.stdout.write("".join(sorted(used)))
 
