@@ -130,13 +130,26 @@ TEST(MenuPages, LinksAreShownAndOpenOnlyWhileTheLockIsNotActive) {
 TEST(MenuPages, LanguageCyclesAllTextsAtOnceAndIsSaved) {
     App app;
     harness::open_page(app, 3);
-    ASSERT_TRUE(app.tap_label("Language"));
+    ASSERT_TRUE(app.tap_label("Language: English"));
     EXPECT_EQ(global.Menu, 3);
     EXPECT_EQ(global.Language, 1);
     app.run();
-    for (const char* cs : {"Hudba & zvuky", "Jazyk", "Zpět", "Pomoc s překladem"})
+    for (const char* cs : {"Hudba & zvuky", "Jazyk: Čeština", "Zpět", "Pomoc s překladem"})
         EXPECT_TRUE(app.find_text(cs)) << cs;
     EXPECT_NE(app.settings()->find("Language=1"), std::string::npos);
+
+    // Each press names the next language in itself; after the last comes English again.
+    const char* const labels[] = {"Jazyk: Čeština", "Sprache: Deutsch", "Jazyk: Slovenčina",
+                                  "Język: Polski",  "Idioma: Español",  "Langue: Français",
+                                  "Lingua: Italiano", "Idioma: Português", "Мова: Українська"};
+    for (const char* label : labels) {
+        app.settle();
+        ASSERT_TRUE(app.tap_label(label)) << label;
+        app.run();
+    }
+    EXPECT_EQ(global.Language, 0);
+    EXPECT_TRUE(app.find_text("Language: English"));
+    EXPECT_NE(app.settings()->find("Language=0"), std::string::npos);
 }
 
 TEST(MenuPages, NewGameAndTeachingEnterTheirScenesAndClearTheSky) {

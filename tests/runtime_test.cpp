@@ -106,6 +106,22 @@ TEST(StringUpper, UpperCasesCzechLetters) {
     EXPECT_EQ(rt::string_upper("Time´s up 3"), "TIME´S UP 3");
 }
 
+TEST(StringUpper, UpperCasesTheLettersOfEveryShippedLanguage) {
+    struct Case {
+        const char* text;
+        const char* upper;
+    };
+    const Case cases[] = {
+        {"zażółć gęślą jaźń", "ZAŻÓŁĆ GĘŚLĄ JAŹŃ"},
+        {"ľúbostný kôň ĺŕä", "ĽÚBOSTNÝ KÔŇ ĹŔÄ"},
+        {"größer", "GRÖSSER"},
+        {"ñandú œuvre ça ìò ãõ", "ÑANDÚ ŒUVRE ÇA ÌÒ ÃÕ"},
+        {"щастя їжак ґанок є і ў", "ЩАСТЯ ЇЖАК ҐАНОК Є І Ў"},
+        {"Ні, так!", "НІ, ТАК!"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rt::string_upper(c.text), c.upper) << c.text;
+}
+
 TEST(Color, HsvRoundTripReturnsTheColour) {
     for (int r = 0; r < 256; r += 17)
         for (int g = 0; g < 256; g += 15)

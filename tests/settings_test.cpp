@@ -15,7 +15,7 @@ namespace {
 
 offscreen::DeviceSpec german() {
     auto d = offscreen::phone();
-    d.language = "de"; // matches no registered language, so start-up writes nothing
+    d.language = "ja"; // matches no registered language, so start-up writes nothing
     return d;
 }
 
@@ -76,7 +76,7 @@ TEST(Settings, BrokenOrForeignFilesStartWithDefaults) {
         {"huge", huge},
         {"non-numbers", "[Volume]\nEffect_volume=loud\nMusic_volume=\n[Language]\nLanguage=cs\nManualSave=yes\n"
                         "[Colors]\nColor_0=blue\n"},
-        {"out of range", "[Volume]\nEffect_volume=7\nMusic_volume=-1\n[Language]\nLanguage=9\nManualSave=1\n"},
+        {"out of range", "[Volume]\nEffect_volume=7\nMusic_volume=-1\n[Language]\nLanguage=99\nManualSave=1\n"},
         {"fractional and huge", "[Language]\nLanguage=1.5\nManualSave=1e300\n[Colors]\nColor_3=1e300\n"},
         {"duplicate keys", "[Volume]\nEffect_volume=0.2\nEffect_volume=0.4\n"},
     };

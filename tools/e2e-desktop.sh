@@ -3,10 +3,12 @@
 # (Xvfb, 1920x1080), found by its title. The window must fit the screen in
 # portrait; a first start on a Czech desktop shows the intro, then the lock
 # question (and stores Czech), "No" leads to the main menu: white, buttons in
-# the main colour, the version lines at the bottom right, clouds that drift. A
-# first start on a German desktop writes nothing.
+# the main colour, the version lines at the bottom right, clouds that drift.
+# First starts in English and each further language store that language; one
+# in a language the game does not have writes nothing.
 # Usage: tools/e2e-desktop.sh BINARY
 set -euo pipefail
+unset LANGUAGE # it would outrank LANG in the game's choice of language
 
 bin=${1:?usage: $0 BINARY}
 [[ -x $bin ]] || { echo "e2e-desktop: $bin is not executable" >&2; exit 2; }
@@ -106,8 +108,8 @@ echo "lock question: main colour on $panel of the top strip"
 ge "$panel" 0.3 || fail "the lock page's question panel did not appear"
 ini="$data/times-tables/config.ini"
 [[ -f $ini ]] || fail "a Czech first start wrote no config.ini"
-grep -q '^Language=1$' "$ini" && grep -q '^LanguageNumber=1$' "$ini" && grep -q '^ManualSave=1$' "$ini" ||
-    fail "config.ini lacks Language 1, LanguageNumber 1, ManualSave 1: $(cat "$ini")"
+grep -q '^Language=1$' "$ini" && grep -q '^LanguageNumber=9$' "$ini" && grep -q '^ManualSave=1$' "$ini" ||
+    fail "config.ini lacks Language 1, LanguageNumber 9 (the last registered), ManualSave 1: $(cat "$ini")"
 
 # 3. "No" (right of the centre, 300 below it) leads to the main menu.
 xdotool mousemove --window "$win" "$(gx 1580)" "$(gy 2220)" click 1
@@ -156,13 +158,35 @@ echo "sky pixels changed in 1 s: $moved"
 ge "$moved" 50 || fail "clouds do not drift (only $moved pixels changed in a second)"
 kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null || true; app_pid=''
 
-# 5. A German desktop: no registered language matches, so nothing is written.
-rm -rf "$data/times-tables"
-HOME="$work/home" XDG_DATA_HOME="$data" LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$bin" >"$work/app2.log" 2>&1 &
-app_pid=$!
+# 5. First starts in every further language: each stores its own index with
+# ManualSave 1 (English 0, then the order of po/LINGUAS); a desktop language
+# the game does not have (Japanese) writes nothing.
+first_start() { # first_start LOCALE: starts the game on a fresh data folder, leaves app_pid running
+    rm -rf "$data/times-tables"
+    HOME="$work/home" XDG_DATA_HOME="$data" LANG="$1" LC_ALL="$1" "$bin" >"$work/app-$1.log" 2>&1 &
+    app_pid=$!
+}
+stop() { kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null || true; app_pid=''; }
+
+for locale in en_US.UTF-8:0 de_DE.UTF-8:2 sk_SK.UTF-8:3 pl_PL.UTF-8:4 es_ES.UTF-8:5 fr_FR.UTF-8:6 \
+              it_IT.UTF-8:7 pt_PT.UTF-8:8 uk_UA.UTF-8:9; do
+    index=${locale##*:} locale=${locale%:*}
+    first_start "$locale"
+    for _ in $(seq 100); do
+        alive
+        grep -q '^ManualSave=1$' "$ini" 2>/dev/null && break
+        sleep 0.1
+    done
+    grep -q "^Language=$index\$" "$ini" 2>/dev/null && grep -q '^ManualSave=1$' "$ini" ||
+        fail "a first start with LANG=$locale did not store Language $index and ManualSave 1: $(cat "$ini" 2>/dev/null)"
+    echo "first start $locale: Language=$index, ManualSave=1"
+    stop
+done
+first_start ja_JP.UTF-8
 sleep 1.5
 alive
-[[ ! -e $data/times-tables/config.ini ]] || fail "a German first start wrote config.ini: $(cat "$data/times-tables/config.ini")"
-echo "german first start: nothing written"
+[[ ! -e $ini ]] || fail "a Japanese first start wrote config.ini: $(cat "$ini")"
+echo "japanese first start: nothing written"
+stop
 
 echo "e2e-desktop: OK"

@@ -15,6 +15,8 @@ native=(
   fonts-sil-andika fonts-dejavu-core librsvg2-bin
   # validators of the menu entry, the AppStream data and the man page
   desktop-file-utils appstream man-db dpkg-dev
+  # the texts: po/*.po checked by msgfmt and turned into C++ by tools/po-gen.py
+  gettext python3
   # tests and benchmarks
   googletest libgtest-dev libbenchmark-dev
   # the desktop end-to-end test: a virtual X server, window control, screenshots
@@ -30,6 +32,8 @@ deb=(
 web=(
   # the wasm build (em++ 3.1.6; its JS optimiser needs acorn); Boost's INI parser
   emscripten node-acorn libboost-dev cmake ninja-build
+  # the texts from po/*.po, as for the desktop
+  gettext python3
   # fonts: the Debian files, cut and packed as WOFF2; icons drawn from SVG
   fonts-sil-andika fonts-dejavu-core python3-fonttools python3-brotli librsvg2-bin
   # the browser tests (playwright-core comes from npm, see tests/web)

@@ -42,20 +42,23 @@ cp "$deps/node_modules/libsodium-sumo/dist/modules-sumo-esm/libsodium-sumo.mjs" 
 cp "$deps/node_modules/libsodium-wrappers-sumo/dist/modules-sumo-esm/libsodium-wrappers.mjs" "$out/sodium/"
 cp "$root"/src/assets/images/*.svg "$out/images/"
 
-# 4. Fonts: the files the asset table names, cut to the letters the game's
-# languages use (Latin with Czech, punctuation) and packed as WOFF2; glyph
-# shapes, advances and kerning stay those of the Debian files. Their line
-# metrics go to build-info.js, so text is laid out as on the desktop.
+# 4. Fonts: the files the asset table names, cut to the letters the game can
+# draw (printable ASCII, which the game composes numbers and signs from, and
+# every letter of po/*.po, as written and in capitals, so a new translation
+# cannot lose letters) and packed as WOFF2; glyph shapes, advances and kerning
+# stay those of the Debian files. Their line metrics go to build-info.js, so
+# text is laid out as on the desktop.
 mapfile -t font_files < <(grep -o '"[A-Za-z0-9_-]*\.ttf"' "$root/src/assets/assets.cpp" | tr -d '"' | sort -u)
-"$py" - "$out" "$web/index.html" "${font_files[@]}" <<'PY'
+letters="$("$py" "$root/tools/po-gen.py" letters "$root"/po/*.po)"
+"$py" - "$out" "$web/index.html" "$letters" "${font_files[@]}" <<'PY'
 import json, logging, os, sys
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-out, template, files = sys.argv[1], sys.argv[2], sys.argv[3:]
+out, template, letters, files = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
 logging.getLogger("fontTools").setLevel(logging.ERROR)  # tables it drops are not used for drawing
 dirs = ["/usr/share/fonts/truetype/andika", "/usr/share/fonts/truetype/dejavu"]
-unicodes = "U+0020-007E,U+00A0-017F,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+2190-2193,U+2212"
+unicodes = sorted(set(range(0x20, 0x7F)) | {ord(c) for c in letters})
 metrics, css = {}, []
 for name in files:
     src = next((os.path.join(d, name) for d in dirs if os.path.exists(os.path.join(d, name))), None)
@@ -72,7 +75,7 @@ for name in files:
     metrics[name] = {"url": f"fonts/{stem}.woff2", "upem": upem, "ascender": hhea.ascent,
                      "descender": hhea.descent, "lineGap": hhea.lineGap}
     sub = subset.Subsetter(opts)
-    sub.populate(unicodes=subset.parse_unicodes(unicodes))
+    sub.populate(unicodes=unicodes)
     sub.subset(font)
     subset.save_font(font, os.path.join(out, "fonts", stem + ".woff2"), opts)
     css.append(f'<link rel="preload" href="fonts/{stem}.woff2" as="font" type="font/woff2" crossorigin>')

@@ -37,6 +37,12 @@ std::string device_language() {
     return code;
 }
 
+const CatalogueEntry* find_entry(const Catalogue& c, int id) {
+    for (const CatalogueEntry& e : c.entries)
+        if (e.id == id) return &e;
+    return nullptr;
+}
+
 } // namespace
 
 const std::string& ltext(int id) {
@@ -48,6 +54,29 @@ const std::string& ltext(int id) {
                                  : 0;
     const auto& row = global.TXT[lang];
     return static_cast<std::size_t>(id) < row.size() ? row[id] : none;
+}
+
+std::string ltext_n(int id, long n) {
+    const auto& codes = kestro().LanguageName;
+    const bool known = global.Language >= 0 && static_cast<std::size_t>(global.Language) < codes.size();
+    const Catalogue* from = catalogue_for(known ? codes[static_cast<std::size_t>(global.Language)] : "en");
+    const CatalogueEntry* entry = from ? find_entry(*from, id) : nullptr;
+    if (!entry) { // the language lacks the text: English, with English forms
+        from = catalogue_for("en");
+        entry = from ? find_entry(*from, id) : nullptr;
+    }
+    if (entry && entry->forms.size() > 1) return catalogue_form(*from, *entry, n < 0 ? 0 : static_cast<unsigned long>(n));
+    return ltext(id);
+}
+
+const std::string& Kestro_language_own_name() {
+    const auto& names = kestro().LanguageRealName;
+    if (names.empty()) {
+        static const std::string none;
+        return none;
+    }
+    const bool known = global.Language >= 0 && static_cast<std::size_t>(global.Language) < names.size();
+    return names[known ? static_cast<std::size_t>(global.Language) : 0]; // a stray index reads English, as ltext
 }
 
 void Kestro_3_language() {

@@ -5,6 +5,12 @@
 
 // The text with this id in the current language ("" for an id without text).
 const std::string& ltext(int id);
+// The text with this id read with the number n, in the plural form the current
+// language's rule picks for n (the plain text when the language has no forms for it).
+std::string ltext_n(int id, long n);
+
+// The current language's name written in itself ("English", "Čeština").
+const std::string& Kestro_language_own_name();
 
 // Start-up: empties the registry, then registers English with its catalogue.
 void Kestro_3_language();

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 // The framework pages the shell draws in its GUI pass. Each page routine draws
 // and acts only while `global.Menu` equals its number when it is called.
 
@@ -15,3 +17,5 @@ void sc_menu_5();
 double sc_menu_slot_y(int k);
 // A menu button of the page column in slot k with text id `text`; true when pressed.
 bool sc_menu_button(int slot, int text, int active = 1, double width = 1500);
+// The same with a composed label.
+bool sc_menu_button(int slot, const std::string& label, int active = 1, double width = 1500);

@@ -65,7 +65,15 @@ std::string string_upper(std::string_view text) {
         }
         if ((c & 0xE0) == 0xC0 && i + 1 < text.size()) {
             unsigned cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
+            if (cp == 0xDF) { // German sharp s has no single capital in running text
+                out += "SS";
+                i += 2;
+                continue;
+            }
             if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) cp -= 0x20;     // Latin-1 letters
+            else if (cp >= 0x430 && cp <= 0x44F) cp -= 0x20;             // Cyrillic а-я
+            else if (cp >= 0x450 && cp <= 0x45F) cp -= 0x50;             // Cyrillic ѐ-џ (є, і, ї)
+            else if (cp >= 0x490 && cp <= 0x4BF && cp % 2 == 1) cp -= 1; // Cyrillic pairs (ґ)
             else if (cp >= 0x100 && cp <= 0x17F && cp != 0x138 && cp != 0x149) {
                 // Latin Extended-A pairs capital/small as even/odd, except the
                 // runs 0x139-0x148 and 0x179-0x17E that pair odd/even.

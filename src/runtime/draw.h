@@ -42,7 +42,7 @@ void draw_text_transformed(double x, double y, std::string_view text, double xsc
 // Width and height of a text in the draw font at scale 1.
 double string_width(std::string_view text);
 double string_height(std::string_view text);
-// Upper-cases a UTF-8 text, Czech and other Latin letters with diacritics included.
+// Upper-cases a UTF-8 text: Latin letters with diacritics and Cyrillic included.
 std::string string_upper(std::string_view text);
 
 // Size of a sprite frame at scale 1, and its reference point.

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "assets/assets.h"
+#include "localization/language.h"
 #include "shell/global.h"
 #include "shell/scenes.h"
 #include "shell/settings.h"
@@ -70,7 +71,13 @@ void App::tap_gui(double gx, double gy) { tap_px(gui_to_px(gx), gui_to_px(gy)); 
 void App::tap_scene(double sx, double sy) { tap_px(sx, sy); }
 
 bool App::tap_label(std::string_view text) {
-    const auto found = find_text(text);
+    auto found = find_text(text);
+    // A label named in English is found in the current language too.
+    if (!found && !global.TXT.empty()) {
+        const auto& english = global.TXT[0];
+        for (std::size_t id = 0; id < english.size() && !found; ++id)
+            if (english[id] == text) found = find_text(ltext(static_cast<int>(id)));
+    }
     if (!found) return false;
     tap_px(found->px, found->py);
     return true;

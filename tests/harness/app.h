@@ -54,7 +54,8 @@ public:
     void tap_px(double px, double py);
     void tap_gui(double gx, double gy);
     void tap_scene(double sx, double sy);
-    // Taps the centre of a text drawn in the last frame; false if it was not drawn.
+    // Taps the centre of a text drawn in the last frame (an English text also in the
+    // current language); false if it was not drawn.
     bool tap_label(std::string_view text);
 
     // The last frame's draw list, and searches in it.

@@ -80,7 +80,7 @@ void sc_seconds_line(game_main& gm, int frames) {
     rt::draw_set_color(gm.Color4);
     rt::draw_set_halign(rt::HAlign::Center);
     rt::draw_set_valign(rt::VAlign::Middle);
-    text(xx(), sc_question_box_y() + seconds_drop / global.SCMR, std::to_string(seconds) + " " + ltext(229),
+    text(xx(), sc_question_box_y() + seconds_drop / global.SCMR, std::to_string(seconds) + " " + ltext_n(229, seconds),
          3 / global.SCME);
 }
 

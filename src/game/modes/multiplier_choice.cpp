@@ -13,6 +13,7 @@
 #include "runtime/draw.h"
 #include "shell/global.h"
 #include "shell/kestro.h"
+#include "shell/text_fit.h"
 
 namespace {
 
@@ -24,13 +25,19 @@ constexpr double buttons_y = 3330, buttons_x = 600;
 double at_x(double layout_x) { return global.Camera_w / 2 + layout_x / global.SCME; }
 double at_y(double layout_y) { return layout_y / global.SCMR; }
 
-// Texts here are drawn at the font's own size.
-void label(const game_main& gm, double x, double y, const std::string& text, rt::FontId font) {
+// Texts here are drawn at the font's own size; Back and Start shrink together
+// where a translation would leave their small boxes.
+void label(const game_main& gm, double x, double y, const std::string& text, rt::FontId font, double scale = 1) {
     rt::draw_set_font(font);
     rt::draw_set_color(gm.ColorW);
     rt::draw_set_halign(rt::HAlign::Center);
     rt::draw_set_valign(rt::VAlign::Middle);
-    rt::draw_text(x, y, text);
+    rt::draw_text_transformed(x, y, text, scale, scale, 0);
+}
+
+double buttons_scale(const game_main& gm) {
+    rt::draw_set_font(fo_big);
+    return fit_scale({ltext(0), ltext(215)}, gm.RWM / global.SCME, gm.RHM / global.SCMR, 1.0);
 }
 
 void click(game_main& gm) { rt::audio_play_sound(gm.S_Click, 1, false); }
@@ -68,8 +75,9 @@ void sc_multiplier_choice(game_main& gm, int last) {
         if (tapped && !selected) pick(gm, k);
         label(gm, x, y, std::to_string(k), fo_bigger);
     }
+    const double s = buttons_scale(gm);
     if (sc_draw_rectangle_border_alpha_multiplies(gm, at_x(-buttons_x), at_y(buttons_y), gm.Color2, gm.BorderMain, global.AlphaMain)) back(gm);
-    label(gm, at_x(-buttons_x), at_y(buttons_y), ltext(0), fo_big);
+    label(gm, at_x(-buttons_x), at_y(buttons_y), ltext(0), fo_big, s);
     if (sc_draw_rectangle_border_alpha_multiplies(gm, at_x(+buttons_x), at_y(buttons_y), gm.Color2, gm.BorderMain, global.AlphaMain)) start(gm);
-    label(gm, at_x(+buttons_x), at_y(buttons_y), ltext(215), fo_big);
+    label(gm, at_x(+buttons_x), at_y(buttons_y), ltext(215), fo_big, s);
 }

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Checks the translator files: every po/*.po passes msgfmt --check with every
+# message translated and none fuzzy; the template is what po/en.po generates;
+# each translation covers every entry of the template under the same English
+# text; and the generator refuses a file that could smuggle code or lose ids.
+# Usage: tools/po-check.sh
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+py=/usr/bin/python3
+gen="$root/tools/po-gen.py"
+failed=0
+fail() { echo "po-check: FAIL: $*" >&2; failed=1; }
+
+for po in "$root"/po/*.po; do
+    name=${po#"$root"/}
+    if ! stats=$(msgfmt --check --statistics -o /dev/null "$po" 2>&1); then
+        fail "$name: msgfmt --check: $stats"
+        continue
+    fi
+    echo "$name: $stats"
+    [[ $stats == *fuzzy* || $stats == *untranslated* ]] && fail "$name: $stats"
+    [[ $name == po/en.po ]] && continue
+    msgcmp "$po" "$root/po/times-tables.pot" 2>/dev/null || fail "$name: entries of po/times-tables.pot missing or with another English text (msgcmp $name po/times-tables.pot)"
+done
+
+if ! diff -u "$root/po/times-tables.pot" <("$py" "$gen" pot "$root/po/en.po") >/dev/null; then
+    fail "po/times-tables.pot is not what po/en.po gives: run $py tools/po-gen.py pot po/en.po > po/times-tables.pot"
+fi
+
+# The generator on files it must refuse (the build stops on them).
+work=$(mktemp -d /tmp/tt-po-check-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+header='msgid ""
+msgstr ""
+"Language: xx\n"
+"Content-Type: text/plain; charset=UTF-8\n"'
+refuse() { # refuse WHAT HEADER-LINE BODY
+    printf '%s\n%s\n\n%s\n' "$header" "$2" "$3" >"$work/xx.po"
+    printf '%s\n' "$header" >"$work/en.po"
+    echo xx >"$work/LINGUAS"
+    if "$py" "$gen" cpp "$work/out.cpp" "$work/LINGUAS" "$work/en.po" "$work/xx.po" 2>/dev/null; then
+        fail "po-gen.py accepted $1"
+    fi
+}
+refuse "code in a plural rule" '"Plural-Forms: nplurals=2; plural=(n != 1) + system(\"x\");\n"' \
+    "$(printf 'msgctxt "0"\nmsgid "Back"\nmsgstr "Zurück"')"
+refuse "an entry without its text id" '' "$(printf 'msgid "Back"\nmsgstr "Zurück"')"
+refuse "a broken string" '' "$(printf 'msgctxt "0"\nmsgid "Back"\nmsgstr "Zur"ück"')"
+
+[[ $failed -eq 0 ]] && echo "po-check: OK"
+exit $failed
