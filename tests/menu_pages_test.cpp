@@ -136,6 +136,7 @@ TEST(MenuPages, LanguageCyclesAllTextsAtOnceAndIsSaved) {
     app.run();
     for (const char* cs : {"Hudba & zvuky", "Jazyk", "Zpět", "Pomoc s překladem"})
         EXPECT_TRUE(app.find_text(cs)) << cs;
+    app.let_save();
     EXPECT_NE(app.settings()->find("Language=1"), std::string::npos);
 }
 

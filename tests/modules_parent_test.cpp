@@ -148,6 +148,7 @@ TEST(ParentLock, UnlockBackAndRemovalWalkTheTable) {
     press_icon(app); // 3 -> 0: the section goes, the question comes
     EXPECT_EQ(global.ParentAproval, 0);
     EXPECT_EQ(global.Menu, "Parent");
+    app.let_save();
     EXPECT_EQ(parent_section(app), "");
     EXPECT_TRUE(app.settings().has_value());
     EXPECT_TRUE(shows(app, upper(101)));

@@ -53,6 +53,7 @@ TEST(Settings, NumbersAreWrittenSoTheyReadBackAsWritten) {
     rt::ini_write_real("Colors", "ColorN", 2);
     rt::ini_write_string("Parent", "Enable", "1");
     rt::ini_close();
+    rt::ini_flush();
     const std::string text = *app.settings();
     EXPECT_NE(text.find("Effect_volume=0.3\n"), std::string::npos) << text;
     EXPECT_NE(text.find("ColorN=2\n"), std::string::npos) << text;
@@ -61,6 +62,7 @@ TEST(Settings, NumbersAreWrittenSoTheyReadBackAsWritten) {
     EXPECT_EQ(rt::ini_read_string("Parent", "Enable", ""), "1");
     rt::ini_section_delete("Parent");
     rt::ini_close();
+    rt::ini_flush();
     EXPECT_EQ(app.settings()->find("[Parent]"), std::string::npos);
 }
 

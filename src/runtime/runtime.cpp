@@ -19,6 +19,7 @@ Runtime::Runtime(Host& host, const AssetTable& assets)
 
 Runtime::~Runtime() {
     instances_.clear();
+    ini_flush(*this);
     g_current = previous_;
 }
 
@@ -155,6 +156,8 @@ void Runtime::frame() {
     draw_pass(Pass::Gui);
     pass_ = Pass::Scene;
     remove_destroyed();
+
+    ini_frame(*this);
 
     // A scene change asked for in this frame takes effect before the next one.
     if (!pending_scene_.empty()) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "assets/assets.h"
+#include "runtime/ini.h"
 #include "shell/global.h"
 #include "shell/scenes.h"
 #include "shell/settings.h"
@@ -35,6 +36,8 @@ bool App::run_until_menu(const rt::Value& menu, int limit) {
     }
     return global.Menu == menu;
 }
+
+void App::let_save() { run(rt::ini_quiet_frames); }
 
 void App::settle() {
     for (int i = 0; i < 10 && global.Menu_delay != -1; ++i) run();
