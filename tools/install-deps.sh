@@ -3,6 +3,7 @@
 # missing (sudo when not root). Safe to run again: it does nothing then.
 #   tools/install-deps.sh       the desktop game, its tests and benchmarks
 #   tools/install-deps.sh web   the browser build and its tests
+#   tools/install-deps.sh fuzz  the start-up fuzzer (make fuzz, make test)
 set -euo pipefail
 
 native=(
@@ -26,10 +27,16 @@ web=(
   chromium
 )
 
+fuzz=(
+  # libFuzzer and the sanitizer runtimes come with Debian's clang
+  clang libclang-rt-14-dev
+)
+
 case "${1:-native}" in
   native) packages=("${native[@]}") ;;
   web) packages=("${web[@]}") ;;
-  *) echo "usage: $0 [native|web]" >&2; exit 2 ;;
+  fuzz) packages=("${fuzz[@]}") ;;
+  *) echo "usage: $0 [native|web|fuzz]" >&2; exit 2 ;;
 esac
 
 missing=()
