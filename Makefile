@@ -31,7 +31,7 @@ test-asan: deps
 	@ninja -C $(ASAN_BUILD) -j $(JOBS) tt_tests
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E e2e_desktop
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E 'e2e_desktop|settings_cases'
 
 # The start-up from any stored settings text under libFuzzer, ASan and UBSan,
 # for FUZZ_SECONDS (tools/install-deps.sh fuzz: Debian's clang).

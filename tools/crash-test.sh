@@ -64,7 +64,7 @@ worker() {
     local data="$work/data$n" ini="$work/data$n/times-tables/config.ini"
     mkdir -p "$data/times-tables"
     printf '%s' "$seed_file" >"$ini"
-    local ok=0 missing=0 torn=0 invalid=0 leftover=0 writes=0 i
+    local ok=0 missing=0 torn=0 invalid=0 leftover=0 writes=0 killed_mid_write=0 i
     for (( i = 0; i < todo; i++ )); do
         local before; before=$(stat -c %i "$ini" 2>/dev/null || echo none)
         XDG_DATA_HOME="$data" HOME="$work" LANG=en_US.UTF-8 "$bin" >>"$work/app$n.log" 2>&1 &
@@ -107,6 +107,7 @@ worker() {
         fi
         kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
+        killed_mid_write=$(( killed_mid_write + $(strays "$data/times-tables") ))
         local after; after=$(stat -c %i "$ini" 2>/dev/null || echo none)
         [[ $after != "$before" ]] && writes=$(( writes + 1 ))
         case $(check_file "$ini") in
@@ -125,7 +126,7 @@ worker() {
     wait "$pid" 2>/dev/null || true
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
-    echo "$ok $missing $torn $invalid $leftover $writes" >"$work/$n.counts"
+    echo "$ok $missing $torn $invalid $leftover $writes $killed_mid_write" >"$work/$n.counts"
 }
 
 echo "crash-test: $kills kills in $jobs games (seed $seed)"
@@ -134,16 +135,16 @@ for (( n = 0; n < jobs; n++ )); do
     worker "$n" $(( kills / jobs + (n < kills % jobs ? 1 : 0) )) &
 done
 wait
-ok=0 missing=0 torn=0 invalid=0 leftover=0 writes=0
+ok=0 missing=0 torn=0 invalid=0 leftover=0 writes=0 mid=0
 for (( n = 0; n < jobs; n++ )); do
     [[ -s $work/$n.counts ]] || { echo "crash-test: FAIL: game $n did not finish" >&2; exit 1; }
-    read -r a b c d e f <"$work/$n.counts"
+    read -r a b c d e f g <"$work/$n.counts"
     ok=$(( ok + a )) missing=$(( missing + b )) torn=$(( torn + c )) invalid=$(( invalid + d ))
-    leftover=$(( leftover + e )) writes=$(( writes + f ))
+    leftover=$(( leftover + e )) writes=$(( writes + f )) mid=$(( mid + g ))
 done
 echo "crash-test: $(( ok + missing + torn + invalid )) kills in $(( SECONDS - started )) s: $ok whole and in range," \
      "$torn torn, $invalid invalid, $missing missing, $leftover leftover temporary files;" \
-     "the file was rewritten before $writes of the kills"
+     "the file was rewritten before $writes of the kills; $mid kills left a temporary file, each removed by the next start"
 echo "--- the file of game 0 at the end:"; cat "$work/data0/times-tables/config.ini"
 for f in "$work"/torn*.ini "$work"/invalid*.ini; do [[ -e $f ]] && { echo "--- $f"; cat "$f"; }; done
 (( torn == 0 && invalid == 0 && missing == 0 && leftover == 0 )) || { echo "crash-test: FAIL" >&2; exit 1; }
