@@ -1,10 +1,13 @@
 # The commands a person types. Each sets up what it needs on a Debian 12 machine.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+CRASH_KILLS ?= 200
 JOBS ?= $(shell nproc)
 CONFIGURE = cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps build run test test-asan bench shots sound-report clean web serve deb deb-e2e
+.PHONY: deps build run test test-asan fuzz fuzz-build crash-test bench shots sound-report clean web serve deb deb-e2e
 
 deps:
 	@tools/install-deps.sh
@@ -16,9 +19,11 @@ build: deps
 run: build
 	$(BUILD)/times-tables
 
-test: build web
+# Includes a few seconds of the start-up fuzzer, so its target cannot rot.
+test: build web fuzz-build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	tools/web-test.sh
+	tools/fuzz.sh $(FUZZ_BUILD)/tt_fuzz_startup 5
 
 # The unit and harness tests again, built with AddressSanitizer and UBSan.
 test-asan: deps
@@ -26,7 +31,23 @@ test-asan: deps
 	@ninja -C $(ASAN_BUILD) -j $(JOBS) tt_tests
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E '^(e2e_|install_prefix|desktop_files_valid)'
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E '^(e2e_|install_prefix|desktop_files_valid|settings_cases)'
+
+# The start-up from any stored settings text under libFuzzer, ASan and UBSan,
+# for FUZZ_SECONDS (tools/install-deps.sh fuzz: Debian's clang).
+fuzz: fuzz-build
+	tools/fuzz.sh $(FUZZ_BUILD)/tt_fuzz_startup $(FUZZ_SECONDS)
+
+fuzz-build:
+	@tools/install-deps.sh native
+	@tools/install-deps.sh fuzz
+	@CC=clang CXX=clang++ $(CONFIGURE) -B $(FUZZ_BUILD) -DTT_FUZZ=ON >/dev/null
+	@ninja -C $(FUZZ_BUILD) -j $(JOBS) tt_fuzz_startup
+
+# The real desktop game under Xvfb, killed with SIGKILL CRASH_KILLS times while
+# it writes its settings; the file must stay whole and in range (takes minutes).
+crash-test: build
+	CRASH_KILLS=$(CRASH_KILLS) tools/crash-test.sh $(BUILD)/times-tables
 
 bench: build
 	$(BUILD)/tt_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
@@ -59,4 +80,4 @@ deb-e2e: deb
 	tools/deb-e2e.sh
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) shots
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) shots

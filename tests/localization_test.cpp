@@ -12,6 +12,7 @@
 #include "harness/app.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
+#include "runtime/ini.h"
 #include "runtime/ini_state.h"
 #include "shell/global.h"
 #include "shell/kestro.h"
@@ -124,6 +125,7 @@ TEST_F(Registry, CyclingWrapsAndStoresEveryPress) {
         global.Language = c.from;
         Kestro_cycle_language();
         EXPECT_EQ(global.Language, c.to);
+        rt::ini_flush();
         const auto s = stored(app);
         ASSERT_TRUE(s);
         EXPECT_EQ(s->Language, c.to);
@@ -298,6 +300,7 @@ TEST(FirstStart, FollowsTheDeviceUntilAChoiceIsStored) {
             harness::App app(device(c.device), 1, dir);
             EXPECT_EQ(global.Language, c.language);
             EXPECT_EQ(ltext(1), c.new_game);
+            app.let_save();
             const auto s = stored(app);
             ASSERT_EQ(s.has_value(), c.after.has_value());
             if (s) {

@@ -43,6 +43,7 @@ TEST(MenuColors, MarkingOnlyRedTurnsTheMenusRedOnBackAndAfterRestart) {
         tap_row(app, 9); // Back
         EXPECT_EQ(global.Menu, 1);
         EXPECT_EQ(kestro().ColorMenu, red);
+        app.let_save();
         const std::string file = *app.settings();
         for (const char* line : {"Color_0=0", "Color_4=0", "Color_5=1", "ColorN=1"})
             EXPECT_NE(file.find(line), std::string::npos) << line << "\n" << file;
@@ -94,6 +95,7 @@ TEST(MenuColors, OneFlagPerReleaseAndAllUnmarkedAgainGivesBlueAndZeros) {
     app.settle();
     tap_row(app, 9);
     EXPECT_EQ(global.ColorMain, rt::make_color_rgb(89, 192, 240));
+    app.let_save();
     const std::string file = *app.settings();
     for (int i = 0; i < 6; ++i)
         EXPECT_NE(file.find("Color_" + std::to_string(i) + "=0"), std::string::npos) << file;

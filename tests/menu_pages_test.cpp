@@ -136,6 +136,7 @@ TEST(MenuPages, LanguageCyclesAllTextsAtOnceAndIsSaved) {
     app.run();
     for (const char* cs : {"Hudba & zvuky", "Jazyk: Čeština", "Zpět", "Pomoc s překladem"})
         EXPECT_TRUE(app.find_text(cs)) << cs;
+    app.let_save();
     EXPECT_NE(app.settings()->find("Language=1"), std::string::npos);
 
     // Each press names the next language in itself; after the last comes English again.
@@ -149,6 +150,7 @@ TEST(MenuPages, LanguageCyclesAllTextsAtOnceAndIsSaved) {
     }
     EXPECT_EQ(global.Language, 0);
     EXPECT_TRUE(app.find_text("Language: English"));
+    app.let_save();
     EXPECT_NE(app.settings()->find("Language=0"), std::string::npos);
 }
 

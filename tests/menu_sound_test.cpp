@@ -156,6 +156,7 @@ TEST(MenuSound, LevelThreeIsStoredKeptAfterRestartAndTheClickPlaysAtItsGain) {
         const Marks m = drawn_marks(app);
         hold_at(app, m.x[2], m.y);
         let_go(app);
+        app.let_save();
         ASSERT_TRUE(app.settings());
         EXPECT_NE(app.settings()->find("Effect_volume=0.3"), std::string::npos) << *app.settings();
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sodium.h>
 #include <string>
 
 #include "assets/assets.h"
@@ -12,7 +13,10 @@
 #include "localization/language.h"
 #include "modules/module_parent.h"
 #include "modules/parent_dial.h"
+#include "modules/parent_digest.h"
+#include "runtime/digest.h"
 #include "runtime/draw.h"
+#include "runtime/ini.h"
 #include "shell/kestro.h"
 
 namespace {
@@ -176,6 +180,7 @@ TEST(ParentLock, UnlockBackAndRemovalWalkTheTable) {
     press_icon(app); // 3 -> 0: the section goes, the question comes
     EXPECT_EQ(global.ParentAproval, 0);
     EXPECT_EQ(global.Menu, "Parent");
+    app.let_save();
     EXPECT_EQ(parent_section(app), "");
     EXPECT_TRUE(app.settings().has_value());
     EXPECT_TRUE(shows(app, upper(101)));
@@ -228,6 +233,88 @@ TEST(ParentLock, StoredFilesOpenAsTheirFormSays) {
         if (c.opens) {
             type(app, std::string(c.opens) + ">");
             EXPECT_EQ(global.Menu, 1);
+        }
+    }
+}
+
+// A digest made by libsodium for the code "246" with the given algorithm and costs.
+std::string sodium_digest(int alg, unsigned long long passes, std::size_t kib) {
+    char out[crypto_pwhash_STRBYTES];
+    EXPECT_EQ(crypto_pwhash_str_alg(out, "246", 3, passes, kib * 1024, alg), 0);
+    return out;
+}
+
+// The game's own digest of "246", made once.
+const std::string& own_digest() {
+    static const std::string own = rt::digest_create("246");
+    return own;
+}
+
+// The game's own digest with one part swapped for another text.
+std::string swapped(const std::string& from, const std::string& to) {
+    std::string s = own_digest();
+    const auto at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return s.replace(at, from.size(), to);
+}
+
+// A stored digest names its own costs and anyone can edit the file: only a
+// well-formed Argon2id digest within four times the game's own costs locks
+// the game; anything else asks the question again and leaves the file as it is.
+TEST(ParentLock, AStoredDigestLocksOnlyWhenWellFormedAndNearTheGamesCost) {
+    ASSERT_GE(sodium_init(), 0);
+    const std::string& own = own_digest();
+    const std::string salt = own.substr(own.rfind('$', own.rfind('$') - 1) + 1, 22);
+    const struct {
+        const char* name;
+        std::string pass;
+        bool locks;
+    } cases[] = {
+        {"the game's own", own, true},
+        {"four times the memory and passes", sodium_digest(crypto_pwhash_ALG_ARGON2ID13, 8, 32768), true},
+        {"cheaper than the game's", sodium_digest(crypto_pwhash_ALG_ARGON2ID13, 1, 64), true},
+        {"memory beyond the bound", sodium_digest(crypto_pwhash_ALG_ARGON2ID13, 2, 32769), false},
+        {"passes beyond the bound", sodium_digest(crypto_pwhash_ALG_ARGON2ID13, 9, 8192), false},
+        {"Argon2i", sodium_digest(crypto_pwhash_ALG_ARGON2I13, 3, 8192), false},
+        {"truncated", "$argon2id$v=19$m=8192,t=2,p=1$truncated", false},
+        {"the algorithm alone", "$argon2id$", false},
+        {"a gibibyte", swapped("m=8192", "m=1048576"), false},
+        {"a thousand passes", swapped("t=2", "t=1000"), false},
+        {"the largest pass count", swapped("t=2", "t=4294967295"), false},
+        {"past 32 bits", swapped("t=2", "t=4294967298"), false},
+        {"two lanes", swapped("p=1", "p=2"), false},
+        {"no pass", swapped("t=2", "t=0"), false},
+        {"a leading zero", swapped("m=8192", "m=08192"), false},
+        {"another version", swapped("v=19", "v=16"), false},
+        {"no version", swapped("$v=19", ""), false},
+        {"stray bits after the salt", swapped(salt, salt.substr(0, 21) + "B"), false},
+        {"a character outside base64", swapped(salt, salt.substr(0, 21) + "-"), false},
+        {"a short salt", swapped(salt, salt.substr(0, 8)), false},
+        {"a trailing dollar", own + "$", false},
+        {"a stray character at the end", own + "*", false},
+        {"upper case", swapped("argon2id", "ARGON2ID"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(parent_digest_acceptable(c.pass), c.locks) << c.pass;
+        // What is taken must be what libsodium can parse.
+        if (parent_digest_acceptable(c.pass)) {
+            EXPECT_NE(crypto_pwhash_str_needs_rehash(c.pass.c_str(), 2, 8 << 20), -1) << c.pass;
+        }
+
+        const std::string dir = harness::temp_dir();
+        const std::string section = "[Parent]\nEnable=1\nPass=" + c.pass + "\n";
+        harness::write_settings(dir, section);
+        App app(offscreen::phone(), 1, dir);
+        app.run(intro_frames);
+        EXPECT_EQ(global.ParentAproval, c.locks ? 1 : 0);
+        if (c.locks) {
+            type(app, "246>");
+            EXPECT_EQ(global.Menu, 1);
+        } else {
+            EXPECT_TRUE(shows(app, upper(101))) << "the set-up question";
+            app.let_save();
+            EXPECT_EQ(parent_section(app), section) << "nothing is written until the parent answers";
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "harness/app.h"
+#include "runtime/ini.h"
 #include "menus/palette.h"
 #include "shell/kestro.h"
 
@@ -94,6 +95,7 @@ TEST(Palette, SavingWritesTheSixFlagsAndTheCount) {
     harness::App app;
     choose({0, 5});
     sc_color_save_ini();
+    rt::ini_flush();
     const std::string text = *app.settings();
     for (const char* line : {"Color_0=1\n", "Color_1=0\n", "Color_4=0\n", "Color_5=1\n", "ColorN=2\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 
 #include "harness/app.h"
 #include "runtime/ini.h"
@@ -53,6 +54,7 @@ TEST(Settings, NumbersAreWrittenSoTheyReadBackAsWritten) {
     rt::ini_write_real("Colors", "ColorN", 2);
     rt::ini_write_string("Parent", "Enable", "1");
     rt::ini_close();
+    rt::ini_flush();
     const std::string text = *app.settings();
     EXPECT_NE(text.find("Effect_volume=0.3\n"), std::string::npos) << text;
     EXPECT_NE(text.find("ColorN=2\n"), std::string::npos) << text;
@@ -61,6 +63,7 @@ TEST(Settings, NumbersAreWrittenSoTheyReadBackAsWritten) {
     EXPECT_EQ(rt::ini_read_string("Parent", "Enable", ""), "1");
     rt::ini_section_delete("Parent");
     rt::ini_close();
+    rt::ini_flush();
     EXPECT_EQ(app.settings()->find("[Parent]"), std::string::npos);
 }
 
@@ -92,6 +95,92 @@ TEST(Settings, BrokenOrForeignFilesStartWithDefaults) {
         EXPECT_EQ(kestro().ColorChosenNumber, 0);
         std::filesystem::remove_all(dir);
     }
+}
+
+TEST(Settings, AByteOrderMarkIsSkippedAndTheValuesSurviveTheNextWrite) {
+    const std::string dir = harness::temp_dir();
+    harness::write_settings(dir, "\xEF\xBB\xBF[Volume]\r\nEffect_volume=0.3\r\nMusic_volume=0.5\r\n"
+                                 "[Colors]\r\nColor_5=1\r\nColorN=1\r\n[Parent]\r\nEnable=2\r\n");
+    harness::App app(german(), 1, dir);
+    app.run(3);
+    EXPECT_DOUBLE_EQ(global.Effect_volume, 0.3);
+    EXPECT_DOUBLE_EQ(global.Music_volume, 0.5);
+    EXPECT_EQ(kestro().ColorChosenNumber, 1);
+    EXPECT_EQ(global.ParentAproval, 2);
+    rt::ini_open(settings_file);
+    rt::ini_write_real("Language", "Language", 1);
+    rt::ini_close();
+    app.let_save();
+    const std::string text = app.settings().value_or("");
+    for (const char* line : {"Effect_volume=0.3\n", "Music_volume=0.5\n", "Color_5=1\n", "Enable=2\n", "Language=1\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << text;
+    std::filesystem::remove_all(dir);
+}
+
+// The file's identity: each write renames a fresh file over it.
+ino_t inode(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A change every frame (a slider drag) is written at most once per
+// ini_longest_wait_frames while it lasts, and its last value
+// ini_quiet_frames after it stops; a change made just before the game ends is
+// written as it ends.
+TEST(Settings, ABurstOfChangesIsWrittenRarelyAndItsLastValueSoon) {
+    const std::string dir = harness::temp_dir();
+    const std::string file = dir + "/" + settings_file;
+    auto store = [](double v) {
+        rt::ini_open(settings_file);
+        rt::ini_write_real("Volume", "Effect_volume", v);
+        rt::ini_close();
+    };
+    {
+        harness::App app(german(), 1, dir);
+        app.run(3);
+        int writes = 0;
+        ino_t seen = inode(file);
+        constexpr int drag_frames = 100;
+        for (int f = 1; f <= drag_frames; ++f) {
+            store(f / 1000.0);
+            app.run();
+            if (inode(file) != seen) ++writes, seen = inode(file);
+            rt::ini_open(settings_file);
+            EXPECT_EQ(rt::ini_read_real("Volume", "Effect_volume", 1), f / 1000.0) << "the game reads its own latest word";
+            rt::ini_close();
+        }
+        EXPECT_LE(writes, drag_frames / rt::ini_longest_wait_frames);
+        EXPECT_GE(writes, 1) << "a long drag is saved as it goes";
+        app.run(rt::ini_quiet_frames - 2); // the loop ran one frame after the last change
+        EXPECT_EQ(app.settings().value_or("").find("Effect_volume=0.1\n"), std::string::npos);
+        app.run();
+        EXPECT_NE(app.settings().value_or("").find("Effect_volume=0.1\n"), std::string::npos);
+        const ino_t after = inode(file);
+        app.run(100);
+        EXPECT_EQ(inode(file), after) << "nothing more to write";
+
+        store(0.4); // and the game ends at once
+    }
+    harness::App again(german(), 1, dir);
+    EXPECT_DOUBLE_EQ(global.Effect_volume, 0.4);
+    std::filesystem::remove_all(dir);
+}
+
+// Another copy of the game wrote the file after this one read it: a write
+// here keeps the other's changes, and a removal here removes only its section.
+TEST(Settings, AWriteKeepsWhatAnotherRunningGameStored) {
+    const std::string dir = harness::temp_dir();
+    harness::write_settings(dir, "[Parent]\nEnable=2\n");
+    harness::App app(german(), 1, dir);
+    app.run(3);
+    harness::write_settings(dir, "[Parent]\nEnable=2\n[Colors]\nColor_5=1\nColorN=1\n[Volume]\nMusic_volume=0.2\n");
+    rt::ini_open(settings_file);
+    rt::ini_write_real("Volume", "Effect_volume", 0.7);
+    rt::ini_section_delete("Parent");
+    rt::ini_close();
+    app.let_save();
+    EXPECT_EQ(app.settings(), "[Colors]\nColor_5=1\nColorN=1\n[Volume]\nMusic_volume=0.2\nEffect_volume=0.7\n");
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Settings, AnUnwritableFolderLeavesTheGameRunning) {

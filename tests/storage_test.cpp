@@ -1,10 +1,16 @@
-// The storage folder: atomic replacement, soft failure, limits on what is read.
+// The storage folder: atomic replacement, soft failure, limits on what is read,
+// files that are no regular files, leftovers of killed writers, two writers.
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "harness/app.h"
 #include "platform/offscreen/offscreen_host.h"
@@ -86,6 +92,89 @@ TEST_F(StorageTest, OversizedFileReadsAsNothing) {
     EXPECT_FALSE(store.read("big"));
     EXPECT_EQ(store.read("limit").value_or("").size(), sdl::storage_max_bytes);
     EXPECT_FALSE(store.read("folder"));
+}
+
+// A name that is not a regular file reads as absent at once (a FIFO would
+// block a plain open until some writer came), and a write replaces the name
+// itself, never writing into what it was or pointed to.
+TEST_F(StorageTest, NonRegularFilesReadAsAbsentAndAreNeverWrittenThrough) {
+    const std::string outside = harness::temp_dir();
+    ASSERT_EQ(::mkfifo((outside + "/fifo").c_str(), 0600), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const std::string sock_path = dir + "/socket";
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", sock_path.c_str());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::mkfifo((dir + "/fifo").c_str(), 0600), 0);
+    fs::create_symlink(outside + "/fifo", dir + "/link-to-fifo");
+    fs::create_symlink("/dev/zero", dir + "/link-to-device");
+    fs::create_symlink(outside + "/missing", dir + "/dangling");
+    for (const char* name : {"fifo", "link-to-fifo", "link-to-device", "socket", "dangling"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(store.read(name));
+        EXPECT_TRUE(store.write(name, "[a]\nb=1\n"));
+        EXPECT_EQ(store.read(name), "[a]\nb=1\n");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir + "/" + name)));
+    }
+    EXPECT_TRUE(fs::is_fifo(outside + "/fifo"));
+    EXPECT_FALSE(fs::exists(outside + "/missing"));
+    ::close(sock);
+    fs::remove_all(outside);
+}
+
+TEST_F(StorageTest, ALinkToARegularFileIsReadThroughAndReplacedOnWrite) {
+    const std::string outside = harness::temp_dir();
+    std::ofstream(outside + "/dotfile") << "[a]\nb=1\n";
+    fs::create_symlink(outside + "/dotfile", dir + "/config.ini");
+    EXPECT_EQ(store.read("config.ini"), "[a]\nb=1\n");
+    ASSERT_TRUE(store.write("config.ini", "[a]\nb=2\n"));
+    EXPECT_EQ(store.read("config.ini"), "[a]\nb=2\n");
+    EXPECT_FALSE(fs::is_symlink(dir + "/config.ini"));
+    std::ifstream in(outside + "/dotfile");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[a]\nb=1\n") << "the linked file is never written";
+    fs::remove_all(outside);
+}
+
+TEST_F(StorageTest, OnlyTheWritersOwnLeftoversAreRemoved) {
+    const char* leftovers[] = {".config.ini.Ab12Zx", ".config.ini.000000", ".other.qwerty"};
+    const char* kept[] = {"config.ini", ".config.ini.short", ".config.ini.toolong7", ".config.ini.ab-cd_",
+                          "config.ini.Ab12Zx", "..Ab12Zx", "notes.txt"};
+    for (const char* f : leftovers) put(f, 10);
+    for (const char* f : kept) put(f, 10);
+    fs::create_directory(dir + "/.folder.Ab12Zx");
+    EXPECT_EQ(store.remove_leftovers(), 3);
+    for (const char* f : leftovers) EXPECT_FALSE(fs::exists(dir + "/" + f)) << f;
+    for (const char* f : kept) EXPECT_TRUE(fs::exists(dir + "/" + f)) << f;
+    EXPECT_TRUE(fs::is_directory(dir + "/.folder.Ab12Zx"));
+
+    put(".config.ini.Q1w2E3", 10); // a start-up clears them
+    { offscreen::OffscreenHost host(rt::AssetTable{}, offscreen::phone(), dir); }
+    EXPECT_FALSE(fs::exists(dir + "/.config.ini.Q1w2E3"));
+}
+
+// Two processes counting in one file through read-merge-write: none of the
+// other's updates is lost.
+TEST_F(StorageTest, UpdatesOfTwoProcessesAllLand) {
+    constexpr int each = 150;
+    const auto count_up = [this] {
+        for (int i = 0; i < each; ++i)
+            if (!store.update("count", [](const std::optional<std::string>& now) {
+                    return std::to_string((now ? std::stoi(*now) : 0) + 1);
+                }))
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(store.write("count", "0"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(count_up() ? 0 : 1);
+    EXPECT_TRUE(count_up());
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(store.read("count"), std::to_string(2 * each));
+    EXPECT_EQ(strays("count"), 0);
 }
 
 TEST(OffscreenStorage, OwnTempFolderGoesWithTheHostAGivenOneStays) {

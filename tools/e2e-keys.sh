@@ -129,8 +129,12 @@ down 1; keys Return Up Return
 sleep 0.3
 
 # 5. A wrong offer's key hides it: the other two boxes stay, its own becomes background.
+# A key that names the right offer brings a new question instead (all three
+# change), so keys are tried in turn until a wrong one has been pressed.
 hidden=''
-for slot in 1 2 3; do
+for try in $(seq 12); do
+    slot=$(( (try - 1) % 3 + 1 ))
+    sleep 0.3
     shot "$work/c0.png"
     keys "$slot"
     shot "$work/c1.png"

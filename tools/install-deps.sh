@@ -4,6 +4,7 @@
 #   tools/install-deps.sh       the desktop game, its tests and benchmarks
 #   tools/install-deps.sh web   the browser build and its tests
 #   tools/install-deps.sh deb   the Debian package build and its check
+#   tools/install-deps.sh fuzz  the start-up fuzzer (make fuzz, make test)
 set -euo pipefail
 
 native=(
@@ -40,11 +41,17 @@ web=(
   chromium
 )
 
+fuzz=(
+  # libFuzzer and the sanitizer runtimes come with Debian's clang
+  clang libclang-rt-14-dev
+)
+
 case "${1:-native}" in
   native) packages=("${native[@]}") ;;
   web) packages=("${web[@]}") ;;
   deb) packages=("${deb[@]}") ;;
-  *) echo "usage: $0 [native|web|deb]" >&2; exit 2 ;;
+  fuzz) packages=("${fuzz[@]}") ;;
+  *) echo "usage: $0 [native|web|deb|fuzz]" >&2; exit 2 ;;
 esac
 
 missing=()

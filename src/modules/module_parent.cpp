@@ -1,26 +1,13 @@
 #include "modules/module_parent.h"
 
-#include <cctype>
-
 #include "assets/assets.h"
+#include "modules/parent_digest.h"
 #include "modules/parent_page.h"
 #include "modules/parent_widgets.h"
 #include "runtime/digest.h"
 #include "runtime/ini.h"
 #include "shell/kestro.h"
 #include "shell/settings.h"
-
-namespace {
-
-bool three_digits(const std::string& s) {
-    return s.size() == 3 && std::isdigit(static_cast<unsigned char>(s[0])) &&
-           std::isdigit(static_cast<unsigned char>(s[1])) && std::isdigit(static_cast<unsigned char>(s[2]));
-}
-
-// A stored code that some typed code can open: three plain digits or a digest.
-bool usable_code(const std::string& s) { return three_digits(s) || s.rfind("$argon2", 0) == 0; }
-
-} // namespace
 
 void Kestro_module_parent::on_create() {
     global.Module_Parent = 1;
@@ -37,17 +24,18 @@ void Kestro_parent_ini_load(Kestro_module_parent& m) {
     rt::ini_close();
     // Only 1 and 2 are ever written; anything else is a file we did not write.
     global.ParentAproval = enable == 1 || enable == 2 ? static_cast<int>(enable) : 0;
-    // A lock whose code can never match would shut the child out for good:
-    // ask again instead.
-    if (global.ParentAproval == 1 && !usable_code(m.ParentPass)) global.ParentAproval = 0;
+    // A lock whose code can never match would shut the child out for good, and
+    // one whose digest names a huge cost would freeze every check: ask again
+    // instead. Nothing is written until the parent answers.
+    if (global.ParentAproval == 1 && !parent_code_usable(m.ParentPass)) global.ParentAproval = 0;
     // The set-up page shows ParentPass as typed; it must start empty there.
     if (global.ParentAproval == 0) m.ParentPass.clear();
 }
 
 bool Kestro_parent_match(const Kestro_module_parent& m, const std::string& typed) {
-    if (!three_digits(typed)) return false;
-    if (three_digits(m.ParentPass)) return m.ParentPass == typed;
-    return rt::digest_verify(m.ParentPass, typed);
+    if (!parent_three_digits(typed)) return false;
+    if (parent_three_digits(m.ParentPass)) return m.ParentPass == typed;
+    return parent_digest_acceptable(m.ParentPass) && rt::digest_verify(m.ParentPass, typed);
 }
 
 void Kestro_parent_switch(Kestro_module_parent& m) {

@@ -7,6 +7,12 @@
 
 namespace rt {
 
+// The costs every host writes into a fresh digest: Argon2id passes and memory
+// in KiB, and the longest digest text (terminator included) any host makes.
+inline constexpr unsigned digest_time_cost = 2;
+inline constexpr unsigned digest_memory_kib = 8192;
+inline constexpr std::size_t digest_max_chars = 128;
+
 // A fresh salted digest of the secret; empty if none could be made.
 std::string digest_create(std::string_view secret);
 // Whether the secret matches a digest made by digest_create.

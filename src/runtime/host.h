@@ -3,6 +3,7 @@
 // for the runtime. The host also owns the loop: it gathers input events, calls
 // Runtime::frame once per frame and renders the frame's draw list.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,15 @@ public:
     virtual std::optional<std::string> storage_read(const std::string& name) = 0;
     // Replaces a storage file atomically (old or new content, never torn).
     virtual bool storage_write(const std::string& name, const std::string& data) = 0;
+    // Replaces a storage file with merge(its current content), read and written
+    // as one step against other running copies of the game where the host can.
+    virtual bool storage_update(const std::string& name,
+                                const std::function<std::string(const std::optional<std::string>&)>& merge) {
+        return storage_write(name, merge(storage_read(name)));
+    }
+    // Whether settings changes may wait a few frames to be written together:
+    // for hosts where every write costs a flush to disk.
+    virtual bool storage_coalesce() { return false; }
 
     // Hands a link to the device's browser or store.
     virtual void open_url(const std::string& url) = 0;

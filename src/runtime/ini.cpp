@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include "runtime/ini_state.h"
 
@@ -16,6 +17,9 @@ namespace pt = boost::property_tree;
 namespace {
 
 Runtime::IniState& state() { return runtime().ini(); }
+
+// Some editors save UTF-8 with this mark in front; it is no part of the text.
+constexpr std::string_view utf8_bom = "\xEF\xBB\xBF";
 
 const pt::ptree* section_of(const pt::ptree& tree, const std::string& section) {
     auto it = tree.find(section);
@@ -30,16 +34,28 @@ std::optional<std::string> raw(const std::string& section, const std::string& ke
     return it->second.data();
 }
 
+void apply_change(pt::ptree& tree, const IniChange& c) {
+    auto it = tree.find(c.section);
+    if (c.remove_section) {
+        if (it != tree.not_found()) tree.erase(tree.to_iterator(it));
+        return;
+    }
+    pt::ptree* s = it == tree.not_found() ? &tree.push_back({c.section, pt::ptree()})->second : &it->second;
+    auto k = s->find(c.key);
+    if (k == s->not_found()) s->push_back({c.key, pt::ptree(c.value)});
+    else k->second.data() = c.value;
+}
+
+void change(IniChange c) {
+    auto& s = state();
+    apply_change(s.tree, c);
+    s.changes.push_back(std::move(c));
+}
+
 void put(const std::string& section, const std::string& key, const std::string& value) {
-    auto& tree = state().tree;
-    auto it = tree.find(section);
-    pt::ptree* s = nullptr;
-    if (it == tree.not_found()) s = &tree.push_back({section, pt::ptree()})->second;
-    else s = &it->second;
-    auto k = s->find(key);
-    if (k == s->not_found()) s->push_back({key, pt::ptree(value)});
-    else k->second.data() = value;
-    state().dirty = true;
+    // Storing what the file already holds changes nothing and costs a write.
+    if (raw(section, key) == value) return;
+    change({section, key, value, false});
 }
 
 std::string trim(const std::string& s) {
@@ -54,8 +70,11 @@ std::string trim(const std::string& s) {
 bool ini_parse(const std::string& text, pt::ptree& out) {
     out.clear();
     if (text.size() > ini_max_bytes || text.find('\0') != std::string::npos) return false;
+    const std::string_view body = std::string_view(text).substr(0, utf8_bom.size()) == utf8_bom
+                                      ? std::string_view(text).substr(utf8_bom.size())
+                                      : std::string_view(text);
     try {
-        std::istringstream in(text);
+        std::istringstream in{std::string(body)};
         pt::ini_parser::read_ini(in, out);
         // Only sections of plain keys count; a stray key outside any section
         // or a nested value makes the file foreign.
@@ -87,11 +106,45 @@ std::string ini_number_text(double v) {
     return buf;
 }
 
+bool ini_flush(Runtime& rt) {
+    auto& s = rt.ini();
+    if (!s.pending) return !s.failed;
+    const Runtime::IniState::Pending p = std::move(*s.pending);
+    s.pending.reset();
+    // This run's changes go onto the file as it is now, not as it was read.
+    const bool ok = rt.host().storage_update(p.name, [&p](const std::optional<std::string>& now) {
+        pt::ptree base;
+        if (now) ini_parse(*now, base);
+        for (const IniChange& c : p.changes) apply_change(base, c);
+        return ini_format(base);
+    });
+    s.failed = !ok;
+    if (!ok && !s.told) {
+        s.told = true;
+        std::cerr << "times-tables: settings could not be saved; playing on without them\n";
+    }
+    return ok;
+}
+
+void ini_frame(Runtime& rt) {
+    const auto& p = rt.ini().pending;
+    if (!p) return;
+    const long now = rt.frame_count();
+    if (now - p->last_frame >= ini_quiet_frames || now - p->first_frame >= ini_longest_wait_frames) ini_flush(rt);
+}
+
+bool ini_flush() { return ini_flush(runtime()); }
+
 void ini_open(const std::string& name) {
     auto& s = state();
+    if (s.pending && s.pending->name != name) ini_flush();
     s.name = name;
     s.open = true;
-    s.dirty = false;
+    s.changes.clear();
+    if (s.pending) {
+        s.tree = s.pending->tree; // this run's latest word, not yet on disk
+        return;
+    }
     const auto text = runtime().host().storage_read(name);
     if (!text || !ini_parse(*text, s.tree)) s.tree.clear();
 }
@@ -121,28 +174,26 @@ void ini_write_string(const std::string& section, const std::string& key, const 
 }
 
 void ini_section_delete(const std::string& section) {
-    auto& tree = state().tree;
-    auto it = tree.find(section);
-    if (it == tree.not_found()) return;
-    tree.erase(tree.to_iterator(it));
-    state().dirty = true;
+    if (!section_of(state().tree, section)) return;
+    change({section, "", "", true});
 }
 
 bool ini_close() {
     auto& s = state();
-    bool ok = true;
-    if (s.open && s.dirty) {
-        ok = runtime().host().storage_write(s.name, ini_format(s.tree));
-        static bool told = false;
-        if (!ok && !told) {
-            told = true;
-            std::cerr << "times-tables: settings could not be saved; playing on without them\n";
-        }
+    Runtime& rt = runtime();
+    const bool changed = s.open && !s.changes.empty();
+    if (changed) {
+        if (!s.pending) s.pending = Runtime::IniState::Pending{s.name, {}, {}, rt.frame_count(), 0};
+        auto& p = *s.pending;
+        p.tree = std::move(s.tree);
+        for (auto& c : s.changes) p.changes.push_back(std::move(c));
+        p.last_frame = rt.frame_count();
     }
     s.open = false;
-    s.dirty = false;
+    s.changes.clear();
     s.tree.clear();
-    return ok;
+    if (changed && !rt.host().storage_coalesce()) return ini_flush(rt);
+    return !s.failed;
 }
 
 } // namespace rt

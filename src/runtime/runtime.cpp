@@ -21,6 +21,7 @@ Runtime::Runtime(Host& host, const AssetTable& assets)
 
 Runtime::~Runtime() {
     instances_.clear();
+    ini_flush(*this);
     g_current = previous_;
 }
 
@@ -224,6 +225,8 @@ void Runtime::frame() {
     pass_ = Pass::Scene;
     remove_destroyed();
     drop_stale_key_focus();
+
+    ini_frame(*this);
 
     // A scene change asked for in this frame takes effect before the next one.
     if (!pending_scene_.empty()) {

@@ -7,6 +7,7 @@
 
 #include "assets/assets.h"
 #include "localization/language.h"
+#include "runtime/ini.h"
 #include "shell/global.h"
 #include "shell/scenes.h"
 #include "shell/settings.h"
@@ -36,6 +37,8 @@ bool App::run_until_menu(const rt::Value& menu, int limit) {
     }
     return global.Menu == menu;
 }
+
+void App::let_save() { run(rt::ini_quiet_frames); }
 
 void App::settle() {
     for (int i = 0; i < 10 && global.Menu_delay != -1; ++i) run();

@@ -65,8 +65,10 @@ public:
 
     // Sounds played so far.
     const std::vector<rt::SoundPlay>& plays() const;
-    // The settings file's text, nothing if it does not exist.
+    // The settings file's text, nothing if it does not exist. A change reaches
+    // the file once it has rested a few frames: let_save() runs them.
     std::optional<std::string> settings() const;
+    void let_save();
 
     // Conversions between GUI units and canvas pixels.
     double gui_to_px(double g) const;

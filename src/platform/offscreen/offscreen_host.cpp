@@ -39,7 +39,9 @@ std::string make_temp_dir() {
 } // namespace
 
 OffscreenHost::Impl::Impl(const rt::AssetTable& a, std::string dir, bool owned)
-    : assets(a), fonts(a, sdl::font_dirs()), storage(std::move(dir)), owns_dir(owned) {}
+    : assets(a), fonts(a, sdl::font_dirs()), storage(std::move(dir)), owns_dir(owned) {
+    storage.remove_leftovers();
+}
 
 OffscreenHost::Impl::~Impl() {
     if (owns_dir && !storage.dir().empty()) {
@@ -83,6 +85,11 @@ std::optional<std::string> OffscreenHost::storage_read(const std::string& name) 
 
 bool OffscreenHost::storage_write(const std::string& name, const std::string& data) {
     return impl_->storage.write(name, data);
+}
+
+bool OffscreenHost::storage_update(const std::string& name,
+                                   const std::function<std::string(const std::optional<std::string>&)>& merge) {
+    return impl_->storage.update(name, merge);
 }
 
 uint64_t OffscreenHost::entropy() {

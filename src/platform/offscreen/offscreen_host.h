@@ -79,6 +79,10 @@ public:
     bool window_get_fullscreen() override { return window_.fullscreen; }
     std::optional<std::string> storage_read(const std::string& name) override;
     bool storage_write(const std::string& name, const std::string& data) override;
+    bool storage_update(const std::string& name,
+                        const std::function<std::string(const std::optional<std::string>&)>& merge) override;
+    // As on the desktop, whose storage this is.
+    bool storage_coalesce() override { return true; }
     void open_url(const std::string& url) override { urls_.push_back(url); }
     uint64_t entropy() override;
 

@@ -11,6 +11,7 @@
 #include "platform/sdl/asset_dir.h"
 #include "platform/sdl/gl_probe.h"
 #include "platform/sdl/key_map.h"
+#include "runtime/ini.h"
 #include "runtime/runtime.h"
 
 namespace sdl {
@@ -114,6 +115,7 @@ SdlHost::SdlHost() : storage_(std::string{}) {
     SDL_RendererInfo info{};
     retained_ = SDL_GetRendererInfo(sdl_renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     storage_ = Storage(pref_dir());
+    storage_.remove_leftovers();
 }
 
 SdlHost::~SdlHost() {
@@ -182,7 +184,11 @@ bool SdlHost::window_get_fullscreen() {
 std::optional<std::string> SdlHost::storage_read(const std::string& name) { return storage_.read(name); }
 
 bool SdlHost::storage_write(const std::string& name, const std::string& data) {
-    const bool ok = storage_.write(name, data);
+    return storage_update(name, [&data](const std::optional<std::string>&) { return data; });
+}
+
+bool SdlHost::storage_update(const std::string& name, const Storage::Merge& merge) {
+    const bool ok = storage_.update(name, merge);
     if (!ok && !storage_warned_) {
         storage_warned_ = true;
         std::fprintf(stderr, "storage: cannot write %s in '%s'; settings will not be kept\n", name.c_str(),
@@ -328,6 +334,8 @@ void SdlHost::run(rt::Runtime& rt) {
             if (ms > 0) SDL_Delay(ms);
         }
     }
+    // Closing the window or SIGTERM (SDL turns it into SDL_QUIT) ends here: nothing queued is lost.
+    rt::ini_flush();
 }
 
 } // namespace sdl

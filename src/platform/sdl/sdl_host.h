@@ -52,6 +52,9 @@ public:
     bool window_get_fullscreen() override;
     std::optional<std::string> storage_read(const std::string& name) override;
     bool storage_write(const std::string& name, const std::string& data) override;
+    bool storage_update(const std::string& name, const Storage::Merge& merge) override;
+    // Every write is a flush to disk: a slider drag is written once it rests.
+    bool storage_coalesce() override { return true; }
     void open_url(const std::string& url) override;
     uint64_t entropy() override;
 
