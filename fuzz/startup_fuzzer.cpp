@@ -28,7 +28,7 @@ constexpr int frames = 4;
 // A desktop whose language the game does not know, so a start itself writes nothing.
 offscreen::DeviceSpec device() {
     auto d = offscreen::desktop();
-    d.language = "de";
+    d.language = "ja";
     return d;
 }
 
