@@ -3,6 +3,8 @@
 // lookup by id. Registry routines act on the shell's fields through `kestro()`.
 #include <string>
 
+#include "localization/text_ids.h"
+
 // The text with this id in the current language ("" for an id without text).
 const std::string& ltext(int id);
 // The text with this id read with the number n, in the plural form the current

@@ -9,8 +9,6 @@
 
 namespace {
 constexpr double button_w = 1500, button_h = 200, title_w = 1800;
-constexpr int text_first_colour = 19; // "Blue" ... "Red" follow in theme order
-constexpr int text_chosen = 25;       // "Choosen"
 } // namespace
 
 void sc_menu_5() {
@@ -18,26 +16,26 @@ void sc_menu_5() {
     Kestro& k = kestro();
     const double x = rt::display_get_gui_width() / 2;
     sc_draw_game_logo();
-    sc_menu_button(1, 18, 0, title_w); // "Adjust colors", a label
+    sc_menu_button(1, txt_adjust_colors, 0, title_w); // "Adjust colors", a label
 
     // Unmarked colours first, then marked ones: a toggle that turns a row marked
     // draws it again below in this frame, but the cool-down keeps it from reacting.
     for (int i = 0; i < 6; ++i)
         if (k.ColorChosen[i] != 1 && // a hand-edited odd flag shows as unmarked
             sc_mouse_and_rectangle_text_gui_color(x, sc_menu_slot_y(2 + i), button_w, button_h, fo_menu,
-                                                  ltext(text_first_colour + i), 1, k.ColorTheme[i])) {
+                                                  ltext(txt_blue + i), 1, k.ColorTheme[i])) {
             k.ColorChosen[i] = 1;
             sc_color_choose();
         }
     for (int i = 0; i < 6; ++i)
         if (k.ColorChosen[i] == 1 &&
             sc_mouse_and_rectangle_text_gui_color(x, sc_menu_slot_y(2 + i), button_w, button_h, fo_menu,
-                                                  ltext(text_chosen), 2, k.ColorTheme[i])) {
+                                                  ltext(txt_chosen), 2, k.ColorTheme[i])) {
             k.ColorChosen[i] = 0;
             sc_color_choose();
         }
 
-    if (sc_menu_button(9, 0)) { // "Back": apply the choice, then store it
+    if (sc_menu_button(9, txt_back)) { // "Back": apply the choice, then store it
         global.Menu = 1;
         sc_color_new(k);
         sc_color_save_ini();

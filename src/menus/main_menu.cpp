@@ -21,10 +21,10 @@ void enter_scene(const char* scene) {
 void sc_menu_1() {
     if (!(global.Menu == 1)) return;
     sc_draw_game_logo();
-    if (sc_menu_button(1, 1)) enter_scene(ro_game);      // "New Game"
-    if (sc_menu_button(2, 11)) enter_scene(ro_tutorial); // "Teaching"
-    if (sc_menu_button(3, 2)) global.Menu = 3;           // "Settings"
-    if (sc_menu_button(4, 18)) global.Menu = 5;          // "Adjust colors"
+    if (sc_menu_button(1, txt_new_game)) enter_scene(ro_game);      // "New Game"
+    if (sc_menu_button(2, txt_teaching)) enter_scene(ro_tutorial); // "Teaching"
+    if (sc_menu_button(3, txt_settings)) global.Menu = 3;           // "Settings"
+    if (sc_menu_button(4, txt_adjust_colors)) global.Menu = 5;          // "Adjust colors"
     // Links out of the game stay hidden while the parental lock is active.
-    if (global.ParentAproval != 1 && sc_menu_button(6, 12)) rt::url_open(link_rate());
+    if (global.ParentAproval != 1 && sc_menu_button(6, txt_rate)) rt::url_open(link_rate());
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "localization/text_ids.h"
+
 // The framework pages the shell draws in its GUI pass. Each page routine draws
 // and acts only while `global.Menu` equals its number when it is called.
 

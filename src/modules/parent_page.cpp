@@ -16,13 +16,6 @@
 
 namespace {
 
-// Text ids of the lock page.
-enum : int {
-    txt_back = 0, txt_yes = 7, txt_no = 8, txt_password = 100, txt_question = 101, txt_no_links = 102,
-    txt_how_unlock = 104, txt_how_delete = 105, txt_three_digits = 107, txt_enter_game = 108,
-    txt_enter_unlock = 109, txt_next_start = 110, txt_forgot_desktop = 111, txt_forgot_browser = 112,
-};
-
 // What clears a forgotten code where the game runs. Written as it is, not
 // upper-cased, so the file's name and folder read as they must be typed.
 const std::string& forgot_line() { return ltext(rt::os_is_browser() ? txt_forgot_browser : txt_forgot_desktop); }

@@ -13,8 +13,8 @@ bool mouse_in_rectangle_gui(double left, double top, double right, double bottom
 }
 
 bool leads_back(std::string_view label) {
-    constexpr int back = 0, go_on = 224; // "Back", and "Continue" out of the quiz results
-    return label == ltext(back) || label == ltext(go_on);
+    // "Back", and "Continue" out of the quiz results
+    return label == ltext(txt_back) || label == ltext(txt_continue);
 }
 
 bool sc_mouse_and_rectangle_text_gui(double x, double y, double width, double height, rt::FontId font,

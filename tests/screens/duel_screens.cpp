@@ -13,8 +13,6 @@ namespace {
 
 using harness::Player;
 
-enum : int { txt_choice = 201, txt_write = 202 };
-
 // The player answers the current question right.
 void win_question(harness::App& app, game_main& gm, Player p) {
     if (gm.Style == 1) harness::pick_duel(app, p, 2);

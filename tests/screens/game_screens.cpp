@@ -4,17 +4,12 @@
 
 #include "game/core/game_main.h"
 #include "harness/game_play.h"
+#include "localization/text_ids.h"
 #include "screens/screens.h"
 
 namespace screens {
 
 namespace {
-
-// Labels by text id, so the screens are reached in every language.
-enum : int {
-    txt_choice = 201, txt_write = 202, txt_small = 204, txt_endless = 207, txt_time = 209, txt_speed = 211,
-    txt_practice = 212, txt_connecting = 213, txt_hard_speed = 214, txt_start = 215,
-};
 
 using harness::press;
 
@@ -64,23 +59,23 @@ std::vector<Screen> game_screens() {
         {"game-menu", [](harness::App& app) { harness::enter_game(app); app.run(60); }},
         {"game-menu-practice", [](harness::App& app) { harness::enter_game(app); press(app, txt_practice); }},
         // The longest description, three lines.
-        {"game-menu-speed", [](harness::App& app) { harness::enter_game(app); press(app, txt_speed); }},
+        {"game-menu-speed", [](harness::App& app) { harness::enter_game(app); press(app, txt_speed_run); }},
         {"game-choose", [](harness::App& app) { start(app, txt_choice, txt_practice); press(app, "7"); }},
         {"game-choose-low", [](harness::App& app) { start(app, txt_choice, txt_connecting); }},
         mode_shot("game-endless-choice", txt_choice, txt_endless),
         mode_shot("game-endless-write", txt_write, txt_endless),
-        mode_shot("game-time-choice", txt_choice, txt_time),
-        mode_shot("game-time-write", txt_write, txt_time),
-        mode_shot("game-speed-choice", txt_choice, txt_speed, 7),
-        mode_shot("game-speed-write", txt_write, txt_speed, 14),
-        mode_shot("game-hard-speed-choice", txt_choice, txt_hard_speed),
-        mode_shot("game-hard-speed-write", txt_write, txt_hard_speed),
+        mode_shot("game-time-choice", txt_choice, txt_time_run),
+        mode_shot("game-time-write", txt_write, txt_time_run),
+        mode_shot("game-speed-choice", txt_choice, txt_speed_run, 7),
+        mode_shot("game-speed-write", txt_write, txt_speed_run, 14),
+        mode_shot("game-hard-speed-choice", txt_choice, txt_hard_speed_run),
+        mode_shot("game-hard-speed-write", txt_write, txt_hard_speed_run),
         mode_shot("game-practice-choice", txt_choice, txt_practice, 6),
         mode_shot("game-practice-write", txt_write, txt_practice, 12),
-        {"game-time-finished", [](harness::App& app) { finish(app, start(app, txt_write, txt_time)); }},
-        {"game-time-lost", [](harness::App& app) { start(app, txt_choice, txt_time); app.run(1260); }},
-        {"game-speed-finished", [](harness::App& app) { finish(app, start(app, txt_choice, txt_speed, 9)); }},
-        {"game-hard-speed-lost", [](harness::App& app) { start(app, txt_write, txt_hard_speed); app.run(3660); }},
+        {"game-time-finished", [](harness::App& app) { finish(app, start(app, txt_write, txt_time_run)); }},
+        {"game-time-lost", [](harness::App& app) { start(app, txt_choice, txt_time_run); app.run(1260); }},
+        {"game-speed-finished", [](harness::App& app) { finish(app, start(app, txt_choice, txt_speed_run, 9)); }},
+        {"game-hard-speed-lost", [](harness::App& app) { start(app, txt_write, txt_hard_speed_run); app.run(3660); }},
         {"game-practice-finished", [](harness::App& app) { finish(app, start(app, txt_choice, txt_practice, 3)); }},
     };
 }

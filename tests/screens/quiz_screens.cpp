@@ -5,6 +5,7 @@
 #include "game/core/game_main.h"
 #include "game/core/screens.h"
 #include "harness/game_play.h"
+#include "localization/text_ids.h"
 #include "screens/screens.h"
 
 namespace screens {
@@ -12,8 +13,6 @@ namespace screens {
 namespace {
 
 using harness::press;
-
-enum : int { txt_choice = 201, txt_write = 202, txt_quiz = 210, txt_connecting = 213, txt_start = 215 };
 
 game_main& start_quiz(harness::App& app, int style) {
     game_main& gm = harness::enter_game(app);

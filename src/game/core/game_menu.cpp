@@ -28,14 +28,14 @@ struct ModeRow {
     int style_lock, style, difficulty_lock, difficulty, multiplies, description;
 };
 constexpr std::array<ModeRow, 8> modes{{
-    {207, -1, 1840, 0, unchanged, 0, unchanged, 0, 216}, // 1 endless game
-    {208, +1, 1840, 0, unchanged, 0, unchanged, 0, 217}, // 2 duel
-    {209, -1, 2110, 0, unchanged, 0, unchanged, 0, 218}, // 3 time run
-    {210, +1, 2110, 0, unchanged, 0, unchanged, 0, 219}, // 4 quiz
-    {211, -1, 2380, 0, unchanged, 1, 0, 1, 220},         // 5 speed run
-    {212, +1, 2380, 0, unchanged, 1, 0, 1, 221},         // 6 practice
-    {213, -1, 2650, 1, 0, 1, 0, 1, 222},                 // 7 connecting
-    {214, +1, 2650, 0, unchanged, 0, unchanged, 0, 223}, // 8 hard speed run
+    {txt_endless, -1, 1840, 0, unchanged, 0, unchanged, 0, txt_about_endless},               // 1 endless game
+    {txt_duel, +1, 1840, 0, unchanged, 0, unchanged, 0, txt_about_duel},                     // 2 duel
+    {txt_time_run, -1, 2110, 0, unchanged, 0, unchanged, 0, txt_about_time_run},             // 3 time run
+    {txt_quiz, +1, 2110, 0, unchanged, 0, unchanged, 0, txt_about_quiz},                     // 4 quiz
+    {txt_speed_run, -1, 2380, 0, unchanged, 1, 0, 1, txt_about_speed_run},                   // 5 speed run
+    {txt_practice, +1, 2380, 0, unchanged, 1, 0, 1, txt_about_practice},                     // 6 practice
+    {txt_connecting, -1, 2650, 1, 0, 1, 0, 1, txt_about_connecting},                         // 7 connecting
+    {txt_hard_speed_run, +1, 2650, 0, unchanged, 0, unchanged, 0, txt_about_hard_speed_run}, // 8 hard speed run
 }};
 
 using Box = bool (*)(game_main&, double, double, rt::Color, double, double);
@@ -60,10 +60,10 @@ LabelScales label_scales(const game_main& gm) {
         for (const int id : ids) s = std::min(s, fit_scale(ltext(id), w / global.SCME, h / global.SCMR, wanted, drop()));
         return s;
     };
-    const double options = std::min({fit({201, 202, 204, 205}, gm.RWB, gm.RHB),
-                                     fit({207, 208, 209, 210, 211, 212, 213, 214}, gm.RWS, gm.RHS),
-                                     fit({0, 215}, gm.RWL, gm.RHL)});
-    return {fit({200, 203, 206}, gm.RWW, gm.RHW), options};
+    const double options = std::min({fit({txt_choice, txt_write, txt_small, txt_large}, gm.RWB, gm.RHB),
+                                     fit({txt_endless, txt_duel, txt_time_run, txt_quiz, txt_speed_run, txt_practice, txt_connecting, txt_hard_speed_run}, gm.RWS, gm.RHS),
+                                     fit({txt_back, txt_start}, gm.RWL, gm.RHL)});
+    return {fit({txt_game_style, txt_difficulty, txt_game_modes}, gm.RWW, gm.RHW), options};
 }
 
 void label(const game_main& gm, double x, double y, const std::string& text, double scale) {
@@ -152,13 +152,13 @@ void sc_draw_game_menu(game_main& gm) {
     const LabelScales ls = label_scales(gm);
     const double o = ls.options;
 
-    title(gm, 150, 200, ls.titles);
-    if (option(gm, big, -1, 510, 201, sl, gm.Style == 1, o)) click(gm), gm.Style = 1;
-    if (option(gm, big, +1, 510, 202, sl, gm.Style == 2, o)) click(gm), gm.Style = 2;
-    title(gm, 870, 203, ls.titles);
-    if (option(gm, big, -1, 1230, 204, dl, gm.Difficulty == 1, o)) click(gm), gm.Difficulty = 1, gm.DifficultyRange = gm.DifficultyRangeEasy;
-    if (option(gm, big, +1, 1230, 205, dl, gm.Difficulty == 2, o)) click(gm), gm.Difficulty = 2, gm.DifficultyRange = gm.DifficultyRangeHard;
-    title(gm, 1590, 206, ls.titles);
+    title(gm, 150, txt_game_style, ls.titles);
+    if (option(gm, big, -1, 510, txt_choice, sl, gm.Style == 1, o)) click(gm), gm.Style = 1;
+    if (option(gm, big, +1, 510, txt_write, sl, gm.Style == 2, o)) click(gm), gm.Style = 2;
+    title(gm, 870, txt_difficulty, ls.titles);
+    if (option(gm, big, -1, 1230, txt_small, dl, gm.Difficulty == 1, o)) click(gm), gm.Difficulty = 1, gm.DifficultyRange = gm.DifficultyRangeEasy;
+    if (option(gm, big, +1, 1230, txt_large, dl, gm.Difficulty == 2, o)) click(gm), gm.Difficulty = 2, gm.DifficultyRange = gm.DifficultyRangeHard;
+    title(gm, 1590, txt_game_modes, ls.titles);
     for (int mode = 1; mode <= 8; ++mode) {
         const ModeRow& m = modes[static_cast<std::size_t>(mode - 1)];
         if (option(gm, small, m.x, m.y, m.text, false, gm.GameMode == mode, o)) click(gm), choose_mode(gm, mode);
@@ -166,7 +166,7 @@ void sc_draw_game_menu(game_main& gm) {
     sc_draw_rectangle_border_alpha_text(gm, at_x(0), at_y(2970), gm.Color3, gm.BorderMain, global.AlphaMain);
     description_label(gm, at_x(0), at_y(2970), description(gm));
     if (sc_draw_rectangle_border_alpha_largest(gm, at_x(-1), at_y(3440), gm.Color4, gm.BorderMain, global.AlphaMain)) back(gm);
-    label(gm, at_x(-1), at_y(3440), 0, o);
+    label(gm, at_x(-1), at_y(3440), txt_back, o);
     if (sc_draw_rectangle_border_alpha_largest(gm, at_x(+1), at_y(3440), gm.Color4, gm.BorderMain, global.AlphaMain)) start(gm);
-    label(gm, at_x(+1), at_y(3440), 215, o);
+    label(gm, at_x(+1), at_y(3440), txt_start, o);
 }

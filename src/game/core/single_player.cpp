@@ -80,7 +80,7 @@ void sc_seconds_line(game_main& gm, int frames) {
     rt::draw_set_color(gm.Color4);
     rt::draw_set_halign(rt::HAlign::Center);
     rt::draw_set_valign(rt::VAlign::Middle);
-    text(xx(), sc_question_box_y() + seconds_drop / global.SCMR, std::to_string(seconds) + " " + ltext_n(229, seconds),
+    text(xx(), sc_question_box_y() + seconds_drop / global.SCMR, std::to_string(seconds) + " " + ltext_n(txt_seconds, seconds),
          3 / global.SCME);
 }
 
@@ -92,12 +92,12 @@ void sc_result_overlay(game_main& gm) {
     rt::draw_set_valign(rt::VAlign::Middle);
     if (gm.Win == 1) {
         rt::draw_set_font(fo_biggest);
-        text(x, y - overlay_line / global.SCMR, ltext(230), base);
+        text(x, y - overlay_line / global.SCMR, ltext(txt_finished), base);
         rt::draw_set_font(fo_bigger);
-        text(x, y + overlay_line / global.SCMR, ltext(227) + ": " + std::to_string(gm.Score), base);
+        text(x, y + overlay_line / global.SCMR, ltext(txt_points) + ": " + std::to_string(gm.Score), base);
     } else if (gm.Win == 2) {
         rt::draw_set_font(fo_biggest);
-        text(x, y, ltext(231), base);
+        text(x, y, ltext(txt_times_up), base);
     }
 }
 

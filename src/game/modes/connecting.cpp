@@ -33,7 +33,7 @@ void finished_overlay(game_main& gm) {
     rt::draw_set_color(rt::c_black);
     rt::draw_set_halign(rt::HAlign::Center);
     rt::draw_set_valign(rt::VAlign::Middle);
-    rt::draw_text_transformed(x, y, ltext(230), base, base, 0);
+    rt::draw_text_transformed(x, y, ltext(txt_finished), base, base, 0);
 }
 
 } // namespace

@@ -75,13 +75,13 @@ void overlay(game_main& gm, Side s) {
     const double x = global.Camera_w / 2, base = 1 / global.SCME, turn = duel_turn(s.half);
     sc_draw_rectangle_border_alpha_victory(gm, x, duel_y(s.half, overlay_in / global.SCMR), gm.ColorW, gm.BorderMain,
                                            1);
-    const int headline = gm.Win == s.won ? 226 : gm.Win == s.lost ? 225 : 228;
+    const int headline = gm.Win == s.won ? txt_victory : gm.Win == s.lost ? txt_lost : txt_draw;
     rt::draw_set_color(gm.ColorB);
     rt::draw_set_halign(rt::HAlign::Center);
     rt::draw_set_valign(rt::VAlign::Middle);
     // The headline stands on the side nearer the screen centre, above the points as the player reads them.
     // Both grow together to fill the box, as far as the wider keeps inside it.
-    const std::string points = ltext(227) + ": " + std::to_string(s.score);
+    const std::string points = ltext(txt_points) + ": " + std::to_string(s.score);
     const double w = gm.RWV / global.SCME, h = gm.RHV / global.SCMR, wanted = overlay_grow * base;
     rt::draw_set_font(fo_biggest);
     double grow = fit_scale(ltext(headline), w, h, wanted);

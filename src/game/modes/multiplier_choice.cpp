@@ -37,7 +37,7 @@ void label(const game_main& gm, double x, double y, const std::string& text, rt:
 
 double buttons_scale(const game_main& gm) {
     rt::draw_set_font(fo_big);
-    return fit_scale({ltext(0), ltext(215)}, gm.RWM / global.SCME, gm.RHM / global.SCMR, 1.0);
+    return fit_scale({ltext(txt_back), ltext(txt_start)}, gm.RWM / global.SCME, gm.RHM / global.SCMR, 1.0);
 }
 
 void click(game_main& gm) { rt::audio_play_sound(gm.S_Click, 1, false); }
@@ -66,7 +66,7 @@ void start(game_main& gm) {
 void sc_multiplier_choice(game_main& gm, int last) {
     gm.MenuType = "Menu";
     sc_draw_rectangle_border_alpha_text(gm, at_x(0), at_y(title_y), gm.Color1, gm.BorderMain, global.AlphaMain);
-    label(gm, at_x(0), at_y(title_y), ltext(232), fo_big);
+    label(gm, at_x(0), at_y(title_y), ltext(txt_choose_multiplier), fo_big);
     for (int k = 1; k <= last; ++k) {
         const double x = at_x(first_column_x + (k - 1) % 4 * column_pitch);
         const double y = at_y(first_row_y + (k - 1) / 4 * row_pitch);
@@ -77,7 +77,7 @@ void sc_multiplier_choice(game_main& gm, int last) {
     }
     const double s = buttons_scale(gm);
     if (sc_draw_rectangle_border_alpha_multiplies(gm, at_x(-buttons_x), at_y(buttons_y), gm.Color2, gm.BorderMain, global.AlphaMain)) back(gm);
-    label(gm, at_x(-buttons_x), at_y(buttons_y), ltext(0), fo_big, s);
+    label(gm, at_x(-buttons_x), at_y(buttons_y), ltext(txt_back), fo_big, s);
     if (sc_draw_rectangle_border_alpha_multiplies(gm, at_x(+buttons_x), at_y(buttons_y), gm.Color2, gm.BorderMain, global.AlphaMain)) start(gm);
-    label(gm, at_x(+buttons_x), at_y(buttons_y), ltext(215), fo_big, s);
+    label(gm, at_x(+buttons_x), at_y(buttons_y), ltext(txt_start), fo_big, s);
 }

@@ -64,7 +64,7 @@ void sc_number_quiz_results(game_main& gm, int i, double x, double y, double sca
     rt::draw_set_valign(rt::VAlign::Middle);
     rt::draw_set_color(rt::c_black);
     label(gm, x - dx, y, question(gm, i) + sc_quiz_answer_text(gm, i), scale);
-    label(gm, x, y, ltext(correct ? 233 : 234), scale);
+    label(gm, x, y, ltext(correct ? txt_correct : txt_wrong), scale);
     if (correct) return;
     rt::draw_set_color(right_green);
     label(gm, x + dx, y, question(gm, i) + std::to_string(gm.QuizR[static_cast<std::size_t>(i)]), scale);
@@ -82,6 +82,6 @@ void sc_game_mode_quiz_result(game_main& gm) {
     rt::draw_set_color(rt::c_black);
     rt::draw_set_halign(rt::HAlign::Center);
     rt::draw_set_valign(rt::VAlign::Middle);
-    label(gm, xx, y, ltext(224), scale);
+    label(gm, xx, y, ltext(txt_continue), scale);
     if (go_on) sc_pause(gm);
 }
