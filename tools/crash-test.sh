@@ -19,28 +19,32 @@ work=$(mktemp -d /tmp/tt-crash-XXXXXX)
 trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 source "$here/xvfb.sh"
 
+# The index of the last language: English, then one per line of po/LINGUAS.
+last=$(grep -cv '^[[:space:]]*\(#\|$\)' "$here/../po/LINGUAS")
+
 # A start that goes straight to the main menu: language and lock answered.
-seed_file='[Language]
+seed_file="[Language]
 Language=0
-LanguageNumber=1
+LanguageNumber=$last
 ManualSave=1
 [Parent]
 Enable=2
-'
+"
 
 # check_file FILE: prints ok, missing, torn or invalid.
 check_file() {
     [[ -e $1 ]] || { echo missing; return; }
     [[ -f $1 && -s $1 && $(tail -c 1 "$1" | od -An -c | tr -d ' ') == '\n' ]] || { echo torn; return; }
-    awk '
+    awk -v last="$last" '
         /^\[(Volume|Language|Colors|Parent)\]$/ { sec = $0; next }
         !/^[A-Za-z_0-9]+=[^=]*$/ || sec == "" { torn = 1; next }
         { split($0, kv, "="); k = kv[1]; v = kv[2]
           num = (v ~ /^-?[0-9]+(\.[0-9]+)?(e-?[0-9]+)?$/)
           if (!num) bad = 1
           else if (k ~ /_volume$/ && (v + 0 < 0 || v + 0 > 1)) bad = 1
-          else if (k == "Language" && v != 0 && v != 1) bad = 1
-          else if ((k == "ManualSave" || k == "LanguageNumber") && v != 1) bad = 1
+          else if (k == "Language" && (v !~ /^[0-9]+$/ || v + 0 > last)) bad = 1
+          else if (k == "LanguageNumber" && v != last) bad = 1
+          else if (k == "ManualSave" && v != 1) bad = 1
           else if (k == "Enable" && v != 2) bad = 1
           seen[sec] = 1 }
         END {
