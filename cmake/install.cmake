@@ -28,8 +28,30 @@ set(TT_SCREENSHOT_WIDTH 1080)
 set(TT_SCREENSHOT_HEIGHT 1920)
 
 # Files that carry the version and date.
-configure_file(data/${TT_APP_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/data/${TT_APP_ID}.metainfo.xml @ONLY)
+configure_file(data/${TT_APP_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/data/template/${TT_APP_ID}.metainfo.xml @ONLY)
 configure_file(data/times-tables.6.in ${CMAKE_BINARY_DIR}/data/times-tables.6 @ONLY)
+
+# The menu entry and the AppStream data in every language of po/LINGUAS: their
+# templates in data/ merged with po/data/*.po by msgfmt. msgfmt picks the
+# AppStream ITS rules by the file name (*.metainfo.xml): those of the appstream
+# package where it is installed, else gettext's own.
+set(TT_DESKTOP_FILE ${CMAKE_BINARY_DIR}/data/${TT_APP_ID}.desktop)
+set(TT_METAINFO_FILE ${CMAKE_BINARY_DIR}/data/${TT_APP_ID}.metainfo.xml)
+file(GLOB TT_DATA_PO_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/data/*.po)
+set(TT_DATA_PO_DEPENDS ${TT_DATA_PO_FILES} ${CMAKE_SOURCE_DIR}/po/LINGUAS)
+add_custom_command(OUTPUT ${TT_DESKTOP_FILE}
+  COMMAND ${TT_MSGFMT} --check --desktop --template=${CMAKE_SOURCE_DIR}/data/${TT_APP_ID}.desktop.in
+          -d ${CMAKE_SOURCE_DIR}/po/data -o ${TT_DESKTOP_FILE}
+  DEPENDS ${CMAKE_SOURCE_DIR}/data/${TT_APP_ID}.desktop.in ${TT_DATA_PO_DEPENDS}
+  COMMENT "Translating the menu entry"
+  VERBATIM)
+add_custom_command(OUTPUT ${TT_METAINFO_FILE}
+  COMMAND ${TT_MSGFMT} --check --xml --template=${CMAKE_BINARY_DIR}/data/template/${TT_APP_ID}.metainfo.xml
+          -d ${CMAKE_SOURCE_DIR}/po/data -o ${TT_METAINFO_FILE}
+  DEPENDS ${CMAKE_BINARY_DIR}/data/template/${TT_APP_ID}.metainfo.xml ${TT_DATA_PO_DEPENDS}
+  COMMENT "Translating the AppStream data"
+  VERBATIM)
+add_custom_target(tt_desktop_files ALL DEPENDS ${TT_DESKTOP_FILE} ${TT_METAINFO_FILE})
 
 # PNG icons drawn from the scalable one.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
@@ -50,7 +72,7 @@ add_custom_target(tt_icons ALL DEPENDS ${TT_ICON_PNGS})
 
 install(TARGETS times-tables RUNTIME DESTINATION ${TT_INSTALL_GAMESDIR})
 install(FILES ${TT_IMAGE_FILES} DESTINATION ${TT_INSTALL_GAMEDATADIR}/images)
-install(FILES data/${TT_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_BINARY_DIR}/data/${TT_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${TT_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${TT_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${TT_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${CMAKE_BINARY_DIR}/data/times-tables.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -3,6 +3,8 @@
 # message translated and none fuzzy; the template is what po/en.po generates;
 # each translation covers every entry of the template under the same English
 # text; and the generator refuses a file that could smuggle code or lose ids.
+# The same for the menu entry and AppStream texts in po/data/: one complete
+# file for every language of po/LINGUAS, its template what data/ gives.
 # Usage: tools/po-check.sh
 set -euo pipefail
 
@@ -27,6 +29,28 @@ done
 if ! diff -u "$root/po/times-tables.pot" <("$py" "$gen" pot "$root/po/en.po") >/dev/null; then
     fail "po/times-tables.pot is not what po/en.po gives: run $py tools/po-gen.py pot po/en.po > po/times-tables.pot"
 fi
+
+# The menu entry and AppStream texts.
+data_pot="$root/po/data/times-tables-desktop.pot"
+if ! diff -u "$data_pot" <("$root/tools/po-data-pot.sh") >/dev/null; then
+    fail "po/data/times-tables-desktop.pot is not what data/ gives: run tools/po-data-pot.sh > po/data/times-tables-desktop.pot"
+fi
+[[ $(readlink "$root/po/data/LINGUAS") == ../LINGUAS ]] || fail "po/data/LINGUAS is not the link to ../LINGUAS"
+languages=$(sed -e 's/#.*//' "$root/po/LINGUAS" | tr -s ' \t' '\n' | sed '/^$/d')
+for code in $languages; do
+    [[ -f $root/po/data/$code.po ]] || fail "po/LINGUAS has $code but there is no po/data/$code.po"
+done
+for po in "$root"/po/data/*.po; do
+    name=${po#"$root"/} code=$(basename "$po" .po)
+    grep -qx "$code" <<<"$languages" || fail "$name: $code is not in po/LINGUAS"
+    if ! stats=$(msgfmt --check --statistics -o /dev/null "$po" 2>&1); then
+        fail "$name: msgfmt --check: $stats"
+        continue
+    fi
+    echo "$name: $stats"
+    [[ $stats == *fuzzy* || $stats == *untranslated* ]] && fail "$name: $stats"
+    msgcmp "$po" "$data_pot" 2>/dev/null || fail "$name: entries of po/data/times-tables-desktop.pot missing or with another English text (msgcmp $name po/data/times-tables-desktop.pot)"
+done
 
 # The generator on files it must refuse (the build stops on them).
 work=$(mktemp -d /tmp/tt-po-check-XXXXXX)
