@@ -16,7 +16,7 @@ jobs=${CRASH_JOBS:-3}
 seed=${CRASH_SEED:-$$}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d /tmp/tt-crash-XXXXXX)
-trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$here/xvfb.sh"
 
 # The index of the last language: English, then one per line of po/LINGUAS.
