@@ -28,7 +28,7 @@ deb=(
   build-essential debhelper dpkg-dev fakeroot lintian git
   # the package's build dependencies (debian/control)
   cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libboost-dev libsodium-dev librsvg2-bin
+  libboost-dev libsodium-dev librsvg2-bin gettext python3
 )
 web=(
   # the wasm build (em++ 3.1.6; its JS optimiser needs acorn); Boost's INI parser
