@@ -24,6 +24,7 @@ constexpr double dial_column_gap = 600;
 } // namespace
 
 void Kestro_parent_dial_create(Kestro_module_parent& m, int mode, int target) {
+    rt::digest_prepare();
     const double cx = rt::display_get_gui_width() / 2;
     const double b = rt::display_get_gui_height() - 200;
     for (int row = 0; row < 4; ++row) {

@@ -51,6 +51,8 @@ public:
     virtual std::optional<std::string> storage_read(const std::string& name) = 0;
     // Replaces a storage file atomically (old or new content, never torn).
     virtual bool storage_write(const std::string& name, const std::string& data) = 0;
+    // Whether what is written outlives this run (a browser may block storage).
+    virtual bool storage_kept() { return true; }
 
     // Hands a link to the device's browser or store.
     virtual void open_url(const std::string& url) = 0;

@@ -21,6 +21,7 @@ struct DeviceSpec {
     std::string language = "en";
     bool network = true;
     double fps_real = 240;
+    bool storage_blocked = false; // as a browser that refuses storage: nothing is read or kept
 };
 
 // Common devices: a phone, a tablet and a desktop with a 1920 x 1080 screen.
@@ -68,6 +69,7 @@ public:
     bool window_get_fullscreen() override { return window_.fullscreen; }
     std::optional<std::string> storage_read(const std::string& name) override;
     bool storage_write(const std::string& name, const std::string& data) override;
+    bool storage_kept() override { return !device_.storage_blocked; }
     void open_url(const std::string& url) override { urls_.push_back(url); }
     uint64_t entropy() override;
 
