@@ -27,9 +27,9 @@ function chromiumPath() {
   throw new Error('no Chromium on PATH (Debian package chromium)');
 }
 
-// Serves the build on 127.0.0.1 at a free port.
-export async function server() {
-  const s = await serve(buildDir, '127.0.0.1', 0);
+// Serves the build on 127.0.0.1 at a free port; log sees every answer (serve.mjs).
+export async function server(log = null) {
+  const s = await serve(buildDir, '127.0.0.1', 0, log);
   return { url: `http://127.0.0.1:${s.address().port}/`, close: () => new Promise((r) => { s.close(r); s.closeAllConnections(); }) };
 }
 

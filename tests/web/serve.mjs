@@ -56,9 +56,20 @@ function statFile(file) {
   }
 }
 
-export function serve(dir, host = '127.0.0.1', port = 0) {
+// log, when given, is called once per answered request with
+// { path, status, encoding, bytes } (bytes: headers and body as sent).
+export function serve(dir, host = '127.0.0.1', port = 0, log = null) {
   const root = path.resolve(dir);
   const server = http.createServer((req, res) => {
+    if (log) {
+      const socket = req.socket; // answers on one connection follow each other
+      res.on('finish', () => {
+        const sent = socket.bytesWritten;
+        log({ path: req.url, status: res.statusCode, encoding: res.getHeader('content-encoding') || null,
+          bytes: sent - (socket.ttSent || 0) });
+        socket.ttSent = sent;
+      });
+    }
     let rel;
     try {
       rel = decodeURIComponent(new URL(req.url, 'http://x').pathname);
@@ -90,12 +101,13 @@ export function serve(dir, host = '127.0.0.1', port = 0) {
       Vary: 'Accept-Encoding',
     };
     if (encoding) headers['Content-Encoding'] = encoding;
+    for (const [k, v] of Object.entries(headers)) res.setHeader(k, v);
     if (matches(req.headers['if-none-match'], etag)) {
-      res.writeHead(304, headers).end();
+      res.writeHead(304).end();
       return;
     }
-    headers['Content-Length'] = bodyStat.size;
-    res.writeHead(200, headers);
+    res.setHeader('Content-Length', bodyStat.size);
+    res.writeHead(200);
     if (req.method === 'HEAD') res.end();
     else fs.createReadStream(body).pipe(res);
   });

@@ -2,8 +2,7 @@
 // frame, so installing takes the files from the HTTP cache the page just
 // filled instead of downloading them again; a file an older copy already
 // holds with the same content is taken from there. Every file is checked
-// against its SHA-256 from the build. Files the page has not loaded yet (the
-// lock-code digest) are kept the first time the page fetches them.
+// against its SHA-256 from the build.
 const VERSION = '@VERSION@';
 const FILES = @FILES@;
 
@@ -40,7 +39,10 @@ async function obtain(path, lazy) {
   }
 }
 
-const lazyFile = (path) => path.startsWith('digest/');
+// Kept when the page first fetches them, not fetched for the offline copy:
+// the digest (the page fetches it once the main menu shows) and the icons
+// (the browser takes them when the game is installed).
+const lazyFile = (path) => path.startsWith('digest/') || path.startsWith('icon');
 
 self.addEventListener('install', (e) => {
   e.waitUntil((async () => {
@@ -60,11 +62,13 @@ self.addEventListener('activate', (e) => {
     .then(() => self.clients.claim()));
 });
 
-// Keeps a file of the build the first time the page fetches it.
+// Keeps a file of the build the first time the page fetches it (from the
+// HTTP cache when it holds this build's content).
 async function fetchAndKeep(req, path) {
   if (!FILES[path]) return fetch(req);
+  const get = (cache) => fetch(req.url, { integrity: FILES[path], cache });
   try {
-    const r = await fetch(req.url, { integrity: FILES[path], credentials: 'same-origin' });
+    const r = await get('force-cache').catch(() => get('no-cache'));
     if (r.ok) await (await caches.open(VERSION)).put(scope + path, r.clone());
     return r;
   } catch (e) {
