@@ -25,7 +25,7 @@ done
 
 # 1. The wasm build.
 emcmake cmake -S "$web" -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-ninja -C "$work"
+ninja -C "$work" -j "${JOBS:-$(nproc)}"
 
 # 2. The digest library from npm, installed outside the source tree and only when the lock changed.
 mkdir -p "$deps"

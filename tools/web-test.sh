@@ -9,4 +9,4 @@ if [[ ! -d "$tests/node_modules/playwright-core" ]] || ! cmp -s "$tests/package-
   (cd "$tests" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
 fi
 cd "$tests"
-exec node --test --test-concurrency=1 play.test.mjs screens.test.mjs
+exec node --test --test-concurrency=1 play.test.mjs screens.test.mjs repaint.test.mjs start.test.mjs

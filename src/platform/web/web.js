@@ -117,10 +117,29 @@ function refit() {
   place(canvas.width * k, canvas.height * k);
 }
 
+// tt.wasm compiled while it streams in; a host that sends it with another
+// type than application/wasm gets it compiled after the download.
+function instantiate(imports) {
+  const get = () => fetch('tt.wasm', { credentials: 'same-origin' }).then((r) => {
+    if (!r.ok) throw new Error(`tt.wasm: HTTP ${r.status}`);
+    return r;
+  });
+  const whole = () => get().then((r) => r.arrayBuffer()).then((b) => WebAssembly.instantiate(b, imports));
+  if (typeof WebAssembly.instantiateStreaming !== 'function') return whole();
+  return get().then((r) => WebAssembly.instantiateStreaming(r, imports).catch((e) => {
+    if (e instanceof TypeError) return whole();
+    throw e;
+  }));
+}
+
 function loadWasm() {
   return new Promise((resolve, reject) => {
     globalThis.Module = {
       locateFile: (p) => p,
+      instantiateWasm: (imports, done) => {
+        instantiate(imports).then((r) => done(r.instance, r.module), reject);
+        return {};
+      },
       onRuntimeInitialized: () => resolve(globalThis.Module),
       onAbort: (what) => reject(new Error(`aborted: ${what}`)),
     };
