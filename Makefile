@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CONFIGURE = cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps build run test test-asan bench shots clean web serve
+.PHONY: deps build run test test-asan bench shots clean web serve web-measure
 
 deps:
 	@tools/install-deps.sh
@@ -19,6 +19,7 @@ run: build
 test: build web
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	tools/web-test.sh
+	JOBS=$(JOBS) tools/web-repro.sh
 
 # The unit and harness tests again, built with AddressSanitizer and UBSan.
 test-asan: deps
@@ -38,12 +39,18 @@ shots: build
 # The browser game in build/web/ (installs what it needs: tools/install-deps.sh web).
 web:
 	@tools/install-deps.sh web
-	@tools/web-build.sh
+	@JOBS=$(JOBS) tools/web-build.sh
 
 # Serves build/web/ on 127.0.0.1:8080 (WEB_PORT=...); LAN=1 serves it on this
-# machine's network address for a phone on the same home network.
+# machine's network address for a phone on the same home network (WEB_HOST=...
+# to choose the address).
 serve: web
 	tools/web-serve.sh
+
+# The browser game on a phone in headless Chromium beside two floor pages: CPU
+# of renderer and GPU process, bytes over the wire, first frame on a slow phone.
+web-measure: web
+	tools/web-measure.sh
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) shots

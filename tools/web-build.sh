@@ -11,8 +11,8 @@ set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${WEB_OUT:-$root/build/web}"
-work="$root/build/web-cmake"
-deps="$root/build/web-npm"
+work="${WEB_WORK:-$root/build/web-cmake}" # the wasm build's own folder
+deps="${WEB_NPM:-$root/build/web-npm}"    # npm packages the page ships
 web="$root/src/platform/web"
 # Debian's emscripten finds its JS parser only here.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
