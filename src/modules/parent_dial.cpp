@@ -55,6 +55,9 @@ void Kestro_parent_dial_remove(Kestro_module_parent& m, int target) {
 }
 
 void Kestro_parent_dial_enter(Kestro_module_parent& m, int mode) {
+    // A host still loading its digest could neither store nor check the code
+    // yet: the tap does nothing and the code stays typed.
+    if (rt::digest_pending()) return;
     set_menu_delay();
     if (mode == dial_setup) {
         if (m.ParentPass.size() != 3) return; // text 107 on the page states the rule

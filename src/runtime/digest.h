@@ -14,5 +14,7 @@ bool digest_verify(const std::string& digest, std::string_view secret);
 // A code is about to be typed: a host that loads the digest on demand starts
 // now, so it is ready when the code is confirmed. Cheap to call every frame.
 void digest_prepare();
+// Whether the host is still loading its digest: a code confirmed now has to wait.
+bool digest_pending();
 
 } // namespace rt

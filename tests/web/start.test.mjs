@@ -84,6 +84,30 @@ test('a lock set up by the desktop or by the earlier browser build still opens',
   }
 });
 
+// A code confirmed before the library is there would be lost (set up) or
+// refused (checked): the tap waits for it.
+test('a code set up while the digest is still loading waits for it, then is stored', async () => {
+  const b = await open('phone', { serviceWorkers: 'block' });
+  try {
+    let release;
+    const held = new Promise((r) => { release = r; });
+    await b.page.route('**/digest/argon2.js', async (route) => { await held; await route.continue(); });
+    const game = new Game(b.page);
+    await game.load(srv.url);
+    await game.tap('YES');
+    await typeCode(game, '086');
+    await game.frames(30);
+    assert.ok(!(await game.texts()).includes('New Game'), 'the set-up page closed without storing the code');
+    release();
+    await b.page.waitForFunction(() => ttWeb.digestReady());
+    await game.tap('>');
+    await game.find('New Game');
+    assert.match(await game.settings(), /Enable=1\s*Pass=\$argon2id\$/);
+  } finally {
+    await b.close();
+  }
+});
+
 // Opens the page with the given browser set-up and returns the text shown
 // above the canvas within two seconds.
 async function notice(options, prepare = async () => {}) {

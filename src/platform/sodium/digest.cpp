@@ -26,6 +26,8 @@ std::string digest_create(std::string_view secret) {
 
 void digest_prepare() { ready(); }
 
+bool digest_pending() { return false; }
+
 bool digest_verify(const std::string& digest, std::string_view secret) {
     if (!ready() || digest.empty() || digest.size() >= crypto_pwhash_STRBYTES) return false;
     return crypto_pwhash_str_verify(digest.c_str(), secret.data(), secret.size()) == 0;

@@ -18,4 +18,6 @@ bool digest_verify(const std::string& digest, std::string_view secret) {
 
 void digest_prepare() { web::js_digest_prepare(); }
 
+bool digest_pending() { return web::js_digest_pending(); }
+
 } // namespace rt

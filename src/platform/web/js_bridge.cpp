@@ -64,6 +64,9 @@ EM_JS(int, tt_js_digest_verify, (const char* d, int dlen, const char* s, int sle
 EM_JS(void, tt_js_digest_prepare, (), {
     ttWeb.digestPrepare();
 });
+EM_JS(int, tt_js_digest_pending, (), {
+    return ttWeb.digestPending() ? 1 : 0;
+});
 EM_JS(int, tt_js_storage_kept, (), {
     return ttWeb.storageKept() ? 1 : 0;
 });
@@ -135,6 +138,7 @@ bool js_digest_verify(std::string_view digest, std::string_view secret) {
     return tt_js_digest_verify(digest.data(), len_of(digest), secret.data(), len_of(secret)) != 0;
 }
 void js_digest_prepare() { tt_js_digest_prepare(); }
+bool js_digest_pending() { return tt_js_digest_pending() != 0; }
 bool js_storage_kept() { return tt_js_storage_kept() != 0; }
 void js_set_language(std::string_view code) { tt_js_set_language(code.data(), len_of(code)); }
 void js_menu_reached() { tt_js_menu_reached(); }

@@ -46,6 +46,8 @@ double js_now();
 bool js_digest_create(std::string_view secret, std::string& out);
 bool js_digest_verify(std::string_view digest, std::string_view secret);
 void js_digest_prepare();
+// Whether the page is still fetching the digest library.
+bool js_digest_pending();
 
 // Whether the page's storage outlives it (the browser may block storage).
 bool js_storage_kept();

@@ -6,20 +6,29 @@
 // once loaded.
 let argon2 = null;
 let loading = null;
+let failedAt = -Infinity;
+const retryMs = 3000; // the keypad asks every frame; a failed load is retried this much later
 
 // Starts loading the library (once); resolves when it is ready or failed.
 export function prepare() {
-  if (!loading) {
+  if (!loading && performance.now() - failedAt >= retryMs) {
     loading = import('./digest/argon2.js').then((m) => { argon2 = m; }, (e) => {
-      loading = null; // a later keypad tries again
+      loading = null;
+      failedAt = performance.now();
       console.warn('times-tables: lock-code digest not loaded:', e);
     });
   }
-  return loading;
+  return loading ?? Promise.resolve();
 }
 
 export function ready() {
   return argon2 !== null;
+}
+
+// Whether the library is on its way (a failed load is not: it is tried again
+// at the next request).
+export function pending() {
+  return argon2 === null && loading !== null;
 }
 
 // The desktop's costs (crypto_pwhash_OPSLIMIT_INTERACTIVE, 8 MiB) and sizes.

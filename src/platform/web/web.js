@@ -38,6 +38,7 @@ const ttWeb = {
   digestVerify: device.digestVerify,
   digestPrepare: device.digestPrepare,
   digestReady: digest.ready,
+  digestPending: digest.pending,
   storageKept: device.storageKept,
   setLanguage: device.setLanguage,
   menuReached,
