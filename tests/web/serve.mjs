@@ -121,5 +121,11 @@ if (import.meta.url === `file://${process.argv[1]}`) {
   const [dir, host = '127.0.0.1', port = '8080'] = process.argv.slice(2);
   const server = await serve(dir, host, Number(port));
   const a = server.address();
-  console.log(`serving http://${a.address}:${a.port}/`);
+  const name = a.family === 'IPv6' || a.address.includes(':') ? `[${a.address}]` : a.address;
+  console.log(`serving http://${name}:${a.port}/`);
+  if (!/^(127\.|::1$|::ffff:127\.)/.test(a.address)) {
+    console.log('Over plain http on a network the game plays, but the browser will not install it or keep\n' +
+      'its offline copy: that needs https (or 127.0.0.1 on the device itself). To install it on\n' +
+      'a phone, put build/web/ on an https host (see "Publishing the browser game" in README.md).');
+  }
 }
