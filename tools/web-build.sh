@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser game into build/web/: the wasm build of the runtime, game
 # and web host, the page and its glue, the manifest, icons and service worker,
-# the SVG images, the fonts the asset table names and the lock-code digest,
+# the fonts the asset table names (with the SVG images inside build-info.js,
+# one download instead of one per picture) and the lock-code digest,
 # each text file also precompressed (.gz, .br) for the server to send.
 # The same source gives the same bytes: nothing carries a build time.
 # Needs Debian emscripten, node-acorn, librsvg2-bin, python3-fonttools,
@@ -36,25 +37,24 @@ fi
 
 # 3. The page. The digest is the Argon2id of @noble/hashes and the modules it imports.
 rm -rf "$out"
-mkdir -p "$out/fonts" "$out/images" "$out/digest"
+mkdir -p "$out/fonts" "$out/digest"
 cp "$work/tt.js" "$work/tt.wasm" "$out/"
 cp "$web"/{web,render,text,sprites,audio,input,device,lockcode}.js "$web/manifest.webmanifest" "$web/icon.svg" "$out/"
 rsvg-convert -w 192 -h 192 "$web/icon.svg" -o "$out/icon-192.png"
 rsvg-convert -w 512 -h 512 "$web/icon.svg" -o "$out/icon-512.png"
 cp "$deps"/node_modules/@noble/hashes/{argon2,blake2,_blake,_md,_u64,utils}.js "$deps/node_modules/@noble/hashes/LICENSE" "$out/digest/"
-cp "$root"/src/assets/images/*.svg "$out/images/"
 
 # 4. Fonts: the files the asset table names, cut to the letters the game's
 # languages use (Latin with Czech, punctuation) and packed as WOFF2; glyph
 # shapes, advances and kerning stay those of the Debian files. Their line
 # metrics go to build-info.js, so text is laid out as on the desktop.
 mapfile -t font_files < <(grep -o '"[A-Za-z0-9_-]*\.ttf"' "$root/src/assets/assets.cpp" | tr -d '"' | sort -u)
-"$py" - "$out" "$web/index.html" "${font_files[@]}" <<'PY'
+"$py" - "$out" "$web/index.html" "$root/src/assets/images" "${font_files[@]}" <<'PY'
 import json, logging, os, sys
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-out, template, files = sys.argv[1], sys.argv[2], sys.argv[3:]
+out, template, image_dir, files = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
 logging.getLogger("fontTools").setLevel(logging.ERROR)  # tables it drops are not used for drawing
 dirs = ["/usr/share/fonts/truetype/andika", "/usr/share/fonts/truetype/dejavu"]
 unicodes = "U+0020-007E,U+00A0-017F,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+2190-2193,U+2212"
@@ -81,13 +81,17 @@ for name in files:
     css.append(f'<link rel="preload" href="fonts/{stem}.woff2" as="font" type="font/woff2" crossorigin>')
     css.append(f'<style>@font-face {{ font-family: "tt-{stem}"; src: url(fonts/{stem}.woff2) format("woff2"); '
                f'font-display: block; }}</style>')
-images = sorted(os.listdir(os.path.join(out, "images")))
+images = {n: open(os.path.join(image_dir, n), encoding="utf-8").read()
+          for n in sorted(os.listdir(image_dir)) if n.endswith(".svg")}
 with open(os.path.join(out, "build-info.js"), "w") as f:
-    f.write("// Written by tools/web-build.sh: the fonts' line metrics and the image files.\n")
+    f.write("// Written by tools/web-build.sh: the fonts' line metrics and the SVG images by file name.\n")
     f.write(f"export const fonts = {json.dumps(metrics, sort_keys=True)};\n")
-    f.write(f"export const images = {json.dumps(images)};\n")
+    f.write(f"export const images = {json.dumps(images, sort_keys=True, ensure_ascii=False)};\n")
+# The page's modules are asked for at once, not one import level after another.
+modules = sorted(n for n in os.listdir(out) if n.endswith(".js") and n not in ("tt.js", "sw.js"))
+preload = [f'<link rel="modulepreload" href="{m}">' for m in modules]
 page = open(template).read()
-open(os.path.join(out, "index.html"), "w").write(page.replace("<!--@FONTS@-->", "\n".join(css)))
+open(os.path.join(out, "index.html"), "w").write(page.replace("<!--@FONTS@-->", "\n".join(preload + css)))
 PY
 
 # 5. The service worker: every file with its SHA-256 (checked as it is cached,

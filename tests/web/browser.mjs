@@ -51,5 +51,5 @@ export async function open(device, { prefs = null, ...options } = {}) {
     await context.close();
     fs.rmSync(profile, { recursive: true, force: true });
   };
-  return { context, page: context.pages()[0] || await context.newPage(), close };
+  return { context, page: context.pages()[0] || await context.newPage(), close, profile };
 }

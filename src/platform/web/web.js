@@ -215,7 +215,7 @@ async function boot() {
     return;
   }
   render.attach(canvas);
-  images.forEach((f) => sprites.preload(f));
+  Object.keys(images).forEach((f) => sprites.preload(f));
   const [M, size] = await Promise.all([loadWasm(), measureCanvas()]);
   M._tt_describe();
   const [missingFonts, missingImages] = await Promise.all([text.loadFonts(), sprites.loadSprites()]);
