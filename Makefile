@@ -7,7 +7,7 @@ CRASH_KILLS ?= 200
 JOBS ?= $(shell nproc)
 CONFIGURE = cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps build run test test-asan fuzz fuzz-build crash-test bench shots sound-report clean web serve deb deb-e2e
+.PHONY: deps build run test test-asan fuzz fuzz-build crash-test bench shots sound-report clean web serve web-measure deb deb-e2e
 
 deps:
 	@tools/install-deps.sh
@@ -24,6 +24,7 @@ test: build web fuzz-build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	tools/web-test.sh
 	tools/fuzz.sh $(FUZZ_BUILD)/tt_fuzz_startup 5
+	JOBS=$(JOBS) tools/web-repro.sh
 
 # The unit and harness tests again, built with AddressSanitizer and UBSan.
 test-asan: deps
@@ -63,10 +64,11 @@ sound-report: build
 # The browser game in build/web/ (installs what it needs: tools/install-deps.sh web).
 web:
 	@tools/install-deps.sh web
-	@tools/web-build.sh
+	@JOBS=$(JOBS) tools/web-build.sh
 
 # Serves build/web/ on 127.0.0.1:8080 (WEB_PORT=...); LAN=1 serves it on this
-# machine's network address for a phone on the same home network.
+# machine's network address for a phone on the same home network (WEB_HOST=...
+# to choose the address).
 serve: web
 	tools/web-serve.sh
 
@@ -78,6 +80,10 @@ deb:
 # Installs that package on this machine with apt, plays it under Xvfb, removes it.
 deb-e2e: deb
 	tools/deb-e2e.sh
+# The browser game on a phone in headless Chromium beside two floor pages: CPU
+# of renderer and GPU process, bytes over the wire, first frame on a slow phone.
+web-measure: web
+	tools/web-measure.sh
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) shots

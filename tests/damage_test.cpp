@@ -7,13 +7,13 @@
 #include "harness/menu.h"
 #include "platform/offscreen/canvas.h"
 #include "platform/sdl/asset_dir.h"
-#include "platform/sdl/damage.h"
+#include "platform/common/damage.h"
 #include "platform/sdl/fonts.h"
 
 namespace {
 
-using sdl::Box;
-using sdl::Mark;
+using damage::Box;
+using damage::Mark;
 
 TEST(Damage, ChangedBoxesFollowTheItemsThatDiffer) {
     const Mark a{1, {0, 0, 10, 10}}, b{2, {20, 0, 30, 10}}, c{3, {40, 0, 50, 10}};
@@ -32,17 +32,17 @@ TEST(Damage, ChangedBoxesFollowTheItemsThatDiffer) {
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
-        EXPECT_EQ(sdl::changed_boxes(t.before, t.now), t.want);
+        EXPECT_EQ(damage::changed_boxes(t.before, t.now), t.want);
     }
 }
 
 TEST(Damage, MergingJoinsOverlapsClipsAndKeepsToTheLimit) {
     const Box bounds{0, 0, 100, 100};
-    auto merged = sdl::merge_boxes({{0, 0, 10, 10}, {5, 5, 15, 15}, {-20, 50, 5, 60}}, bounds, 8);
+    auto merged = damage::merge_boxes({{0, 0, 10, 10}, {5, 5, 15, 15}, {-20, 50, 5, 60}}, bounds, 8);
     EXPECT_EQ(merged, (std::vector<Box>{{0, 0, 15, 15}, {0, 50, 5, 60}}));
     std::vector<Box> many;
     for (int i = 0; i < 10; ++i) many.push_back({i * 10, 0, i * 10 + 5, 5});
-    merged = sdl::merge_boxes(many, bounds, 3);
+    merged = damage::merge_boxes(many, bounds, 3);
     EXPECT_LE(merged.size(), 3u);
     for (const Box& m : many) {
         bool covered = false;

@@ -37,6 +37,8 @@ web=(
   gettext python3
   # fonts: the Debian files, cut and packed as WOFF2; icons drawn from SVG
   fonts-sil-andika fonts-dejavu-core python3-fonttools python3-brotli librsvg2-bin
+  # precompressed copies of the page's files for the server to send
+  brotli gzip
   # the browser tests (playwright-core comes from npm, see tests/web)
   chromium
 )

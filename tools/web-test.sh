@@ -5,8 +5,9 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 tests="$root/tests/web"
 command -v chromium >/dev/null || { echo "web-test: chromium is missing (Debian package chromium)" >&2; exit 1; }
-if [[ ! -d "$tests/node_modules/playwright-core" ]] || ! cmp -s "$tests/package-lock.json" "$tests/node_modules/.package-lock.json"; then
-  (cd "$tests" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+# Installed again only when the lock changed (a copy of it is kept beside the packages).
+if [[ ! -d "$tests/node_modules/playwright-core" ]] || ! cmp -s "$tests/package-lock.json" "$tests/node_modules/.tt-lock.json"; then
+  (cd "$tests" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error && cp package-lock.json node_modules/.tt-lock.json)
 fi
 cd "$tests"
-exec node --test --test-concurrency=1 play.test.mjs screens.test.mjs touch.test.mjs keys.test.mjs
+exec node --test --test-concurrency=1 play.test.mjs screens.test.mjs touch.test.mjs keys.test.mjs repaint.test.mjs start.test.mjs serve.test.mjs

@@ -36,6 +36,7 @@ double key_grow() {
 }
 
 void Kestro_parent_dial_create(Kestro_module_parent& m, int mode, int target) {
+    rt::digest_prepare();
     const double cx = rt::display_get_gui_width() / 2;
     const double b = rt::display_get_gui_height() - 200;
     const double grow = key_grow();
@@ -67,6 +68,9 @@ void Kestro_parent_dial_remove(Kestro_module_parent& m, int target) {
 }
 
 void Kestro_parent_dial_enter(Kestro_module_parent& m, int mode) {
+    // A host still loading its digest could neither store nor check the code
+    // yet: the tap does nothing and the code stays typed.
+    if (rt::digest_pending()) return;
     set_menu_delay();
     if (mode == dial_setup) {
         if (m.ParentPass.size() != 3) return; // text 107 on the page states the rule

@@ -74,7 +74,8 @@ void setup_question(Kestro_module_parent& m) {
     Kestro_parent_MRG_Parent(cx, 850, 2600, 140, ltext(txt_how_unlock), false, notes);
     Kestro_parent_MRG_Parent(cx, 975, 2600, 140, ltext(txt_how_delete), false, notes);
     Kestro_parent_MRG_Parent(cx, 1100, 2600, 140, forgot_line(), false, forgot);
-    Kestro_parent_MRG_Parent(cx, 1350, 2600, 140, ltext(txt_next_start), false, notes);
+    // Where nothing is kept (storage blocked), no next start will ask.
+    if (rt::os_storage_kept()) Kestro_parent_MRG_Parent(cx, 1350, 2600, 140, ltext(txt_next_start), false, notes);
     if (Kestro_parent_MRG(cx - 500, cy + 300, 800, 600, ltext(txt_yes), true, panels)) m.ParentPassWrite = 1;
     if (Kestro_parent_MRG(cx + 500, cy + 300, 800, 600, ltext(txt_no), true, panels)) {
         global.ParentAproval = 2;

@@ -66,6 +66,8 @@ public:
     // Whether settings changes may wait a few frames to be written together:
     // for hosts where every write costs a flush to disk.
     virtual bool storage_coalesce() { return false; }
+    // Whether what is written outlives this run (a browser may block storage).
+    virtual bool storage_kept() { return true; }
 
     // Hands a link to the device's browser or store.
     virtual void open_url(const std::string& url) = 0;

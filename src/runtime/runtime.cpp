@@ -271,6 +271,7 @@ bool os_is_android() { return runtime().host().is_android(); }
 bool os_is_browser() { return runtime().host().host_kind() == HostKind::Browser; }
 std::string os_get_language() { return runtime().host().language(); }
 bool os_is_network_connected() { return runtime().host().network_connected(); }
+bool os_storage_kept() { return runtime().host().storage_kept(); }
 double fps_real() { return runtime().host().fps_real(); }
 void window_set_size(int w, int h) { runtime().host().window_set_size(w, h); }
 void window_set_position(int x, int y) { runtime().host().window_set_position(x, y); }

@@ -217,6 +217,8 @@ bool os_is_android();
 bool os_is_browser();
 std::string os_get_language();
 bool os_is_network_connected();
+// Whether the settings written now are there at the next start.
+bool os_storage_kept();
 double fps_real();
 void window_set_size(int w, int h);
 void window_set_position(int x, int y);

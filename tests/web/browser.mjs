@@ -27,24 +27,29 @@ function chromiumPath() {
   throw new Error('no Chromium on PATH (Debian package chromium)');
 }
 
-// Serves the build on 127.0.0.1 at a free port.
-export async function server() {
-  const s = await serve(buildDir, '127.0.0.1', 0);
+// Serves the build on 127.0.0.1 at a free port; log sees every answer (serve.mjs).
+export async function server(log = null) {
+  const s = await serve(buildDir, '127.0.0.1', 0, log);
   return { url: `http://127.0.0.1:${s.address().port}/`, close: () => new Promise((r) => { s.close(r); s.closeAllConnections(); }) };
 }
 
-// A persistent context (a fresh profile each time) emulating a device.
-export async function open(device) {
+// A persistent context (a fresh profile each time) emulating a device;
+// prefs go into the profile's preferences, options to the context.
+export async function open(device, { prefs = null, ...options } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tt-chromium-'));
+  if (prefs) {
+    fs.mkdirSync(path.join(profile, 'Default'));
+    fs.writeFileSync(path.join(profile, 'Default', 'Preferences'), JSON.stringify(prefs));
+  }
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath(), headless: true, args, ...devices[device],
+    executablePath: chromiumPath(), headless: true, args, ...devices[device], ...options,
   });
   const close = async () => {
     await context.close();
     fs.rmSync(profile, { recursive: true, force: true });
   };
-  return { context, page: context.pages()[0] || await context.newPage(), close };
+  return { context, page: context.pages()[0] || await context.newPage(), close, profile };
 }

@@ -53,8 +53,8 @@ for (const device of ['phone', 'tablet']) {
       assert.ok((await game.sounds()).includes(sounds.wrong));
       assert.equal(await page.evaluate(() => ttWeb.audioState()), 'running');
 
-      // Nothing left the machine's own server.
-      assert.deepEqual(requests.filter((u) => !u.startsWith(srv.url)), []);
+      // Nothing left the machine's own server (the pictures are the page's own blobs).
+      assert.deepEqual(requests.filter((u) => !u.startsWith(srv.url) && !u.startsWith(`blob:${srv.url}`)), []);
     });
   });
 }
@@ -96,7 +96,7 @@ test('a reload keeps the language and the lock; the code is kept only as a diges
     await game.tap('>');
     await game.find('New Game');
     await game.tap('Settings');
-    await game.tap('Language');
+    await game.tap('Language: English');
     await game.tap('Zpět');
     await game.find('Nová hra');
     const stored = await game.settings();

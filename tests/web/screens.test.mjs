@@ -111,18 +111,21 @@ test('phone: crisp canvas; settings, language, sound, colours and the lock by ta
     const blue = await fill(game, 'New Game');
     assert.ok(blue[2] > blue[0] + 40, `menu colour ${blue}`);
 
-    // Language switches all texts of the settings page at once, and back.
+    // Language switches all texts of the settings page at once; after the last
+    // language, each named in itself, comes English again.
     await game.tap('Settings');
     assert.ok(!(await texts(game)).includes('Help with translation'));
-    await game.tap('Language');
-    await game.find('Jazyk');
+    await game.tap('Language: English');
+    await game.find('Jazyk: Čeština');
     await upright(game);
     let shown = await texts(game);
-    for (const t of ['Hudba & zvuky', 'Jazyk', 'Zpět']) assert.ok(shown.includes(t), `${t} in ${shown}`);
-    for (const t of ['Sound & Music', 'Language', 'Back']) assert.ok(!shown.includes(t), `${t} in ${shown}`);
+    for (const t of ['Hudba & zvuky', 'Jazyk: Čeština', 'Zpět']) assert.ok(shown.includes(t), `${t} in ${shown}`);
+    for (const t of ['Sound & Music', 'Language: English', 'Back']) assert.ok(!shown.includes(t), `${t} in ${shown}`);
     await game.storedMatch(/Language=1/);
-    await game.tap('Jazyk');
-    await game.find('Language');
+    for (const label of ['Jazyk: Čeština', 'Sprache: Deutsch', 'Jazyk: Slovenčina', 'Język: Polski', 'Idioma: Español',
+                         'Langue: Français', 'Lingua: Italiano', 'Idioma: Português', 'Мова: Українська'])
+      await game.tap(label);
+    await game.find('Language: English');
     await game.storedMatch(/Language=0/);
 
     // The sound slider follows a held finger, without a click; the lock icon is here too.

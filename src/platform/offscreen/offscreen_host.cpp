@@ -80,11 +80,12 @@ void OffscreenHost::window_set_position(int x, int y) {
 }
 
 std::optional<std::string> OffscreenHost::storage_read(const std::string& name) {
+    if (device_.storage_blocked) return std::nullopt;
     return impl_->storage.read(name);
 }
 
 bool OffscreenHost::storage_write(const std::string& name, const std::string& data) {
-    return impl_->storage.write(name, data);
+    return !device_.storage_blocked && impl_->storage.write(name, data);
 }
 
 bool OffscreenHost::storage_update(const std::string& name,

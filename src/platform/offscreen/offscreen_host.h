@@ -22,6 +22,7 @@ struct DeviceSpec {
     rt::HostKind host = rt::HostKind::Desktop; // which host the game believes it runs in
     bool network = true;
     double fps_real = 240;
+    bool storage_blocked = false; // as a browser that refuses storage: nothing is read or kept
 };
 
 // Common devices: a phone, a tablet and a desktop with a 1920 x 1080 screen.
@@ -83,6 +84,7 @@ public:
                         const std::function<std::string(const std::optional<std::string>&)>& merge) override;
     // As on the desktop, whose storage this is.
     bool storage_coalesce() override { return true; }
+    bool storage_kept() override { return !device_.storage_blocked; }
     void open_url(const std::string& url) override { urls_.push_back(url); }
     uint64_t entropy() override;
 

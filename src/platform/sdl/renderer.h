@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "platform/sdl/damage.h"
+#include "platform/common/damage.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/images.h"
 #include "platform/sdl/texture_cache.h"

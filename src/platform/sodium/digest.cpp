@@ -26,6 +26,10 @@ std::string digest_create(std::string_view secret) {
     return out;
 }
 
+void digest_prepare() { ready(); }
+
+bool digest_pending() { return false; }
+
 bool digest_verify(const std::string& digest, std::string_view secret) {
     if (!ready() || digest.empty() || digest.size() >= crypto_pwhash_STRBYTES) return false;
     // -1: a text the library cannot parse at all, so no code could match it.

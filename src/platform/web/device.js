@@ -1,12 +1,10 @@
 // Device services for the host: text crossing the wasm heap, the settings
 // store, language, connectivity, links, randomness and the lock-code digest.
-import sodium from 'libsodium-wrappers-sumo';
+import * as digest from './lockcode.js';
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 let parked = null; // UTF-8 bytes waiting for the host to copy them out
-
-export const sodiumReady = sodium.ready;
 
 export function text(u8, ptr, len) {
   return decoder.decode(u8.subarray(ptr, ptr + len));
@@ -39,8 +37,26 @@ export function storageWrite(key, value) {
     window.localStorage.setItem(key, value);
     return true;
   } catch (e) {
+    kept = false;
     return false;
   }
+}
+
+// Whether what the game stores outlives the page: false where the browser
+// blocks storage (or refused a write), true until then.
+let kept = (() => {
+  try {
+    const s = window.localStorage;
+    s.setItem('times-tables/probe', '1');
+    s.removeItem('times-tables/probe');
+    return true;
+  } catch (e) {
+    return false;
+  }
+})();
+
+export function storageKept() {
+  return kept;
 }
 
 export function language() {
@@ -62,20 +78,28 @@ export function random32() {
   return word[0];
 }
 
-// The same Argon2id form and costs as the desktop build writes.
-const memLimit = 8 << 20;
+export function digestPrepare() {
+  digest.prepare();
+}
+
 export function digestCreate(secret) {
   try {
-    return park(sodium.crypto_pwhash_str(secret, sodium.crypto_pwhash_OPSLIMIT_INTERACTIVE, memLimit));
+    const d = digest.create(secret);
+    return d === null ? -1 : park(d);
   } catch (e) {
     return -1;
   }
 }
 
-export function digestVerify(digest, secret) {
+export function digestVerify(stored, secret) {
   try {
-    return sodium.crypto_pwhash_str_verify(digest, secret);
+    return digest.verify(stored, secret);
   } catch (e) {
     return false;
   }
+}
+
+// The page's language follows the game's.
+export function setLanguage(code) {
+  if (code && document.documentElement.lang !== code) document.documentElement.lang = code;
 }

@@ -21,8 +21,9 @@ EM_JS(double, tt_js_text_width, (int font, const char* s, int len), {
 EM_JS(double, tt_js_line_skip, (int font), {
     return ttWeb.lineSkip(font);
 });
-EM_JS(void, tt_js_render, (const double* ops, int count, const char* text, int text_len), {
-    ttWeb.render(HEAPF64, ops >> 3, count, HEAPU8, text, text_len);
+EM_JS(void, tt_js_render, (const double* ops, int count, const char* text, int text_len, const int* clips,
+                          int clip_count, const int* boxes), {
+    ttWeb.render(HEAPF64, ops >> 3, count, HEAPU8, text, text_len, HEAP32, clips >> 2, clip_count, boxes >> 2);
 });
 EM_JS(int, tt_js_audio_define, (int id, const float* samples, int count, int rate), {
     return ttWeb.audioDefine(id, HEAPF32, samples >> 2, count, rate) ? 1 : 0;
@@ -60,6 +61,21 @@ EM_JS(int, tt_js_digest_create, (const char* s, int len), {
 EM_JS(int, tt_js_digest_verify, (const char* d, int dlen, const char* s, int slen), {
     return ttWeb.digestVerify(ttWeb.text(HEAPU8, d, dlen), ttWeb.text(HEAPU8, s, slen)) ? 1 : 0;
 });
+EM_JS(void, tt_js_digest_prepare, (), {
+    ttWeb.digestPrepare();
+});
+EM_JS(int, tt_js_digest_pending, (), {
+    return ttWeb.digestPending() ? 1 : 0;
+});
+EM_JS(int, tt_js_storage_kept, (), {
+    return ttWeb.storageKept() ? 1 : 0;
+});
+EM_JS(void, tt_js_set_language, (const char* code, int len), {
+    ttWeb.setLanguage(ttWeb.text(HEAPU8, code, len));
+});
+EM_JS(void, tt_js_menu_reached, (), {
+    ttWeb.menuReached();
+});
 // clang-format on
 
 namespace web {
@@ -87,8 +103,10 @@ void js_define_sprite_frame(int id, int frame, std::string_view file) {
 }
 double js_text_width(int font, std::string_view line) { return tt_js_text_width(font, line.data(), len_of(line)); }
 double js_line_skip(int font) { return tt_js_line_skip(font); }
-void js_render(const double* ops, std::size_t count, const char* text, std::size_t text_len) {
-    tt_js_render(ops, static_cast<int>(count), text, static_cast<int>(text_len));
+void js_render(const EncodedFrame& frame, const std::vector<int>& clips, const std::vector<int>& item_boxes) {
+    tt_js_render(frame.ops.data(), static_cast<int>(frame.ops.size()), frame.text.data(),
+                 static_cast<int>(frame.text.size()), clips.data(), static_cast<int>(clips.size() / 4),
+                 item_boxes.data());
 }
 bool js_audio_define(int id, const float* samples, std::size_t count, int rate) {
     return tt_js_audio_define(id, samples, static_cast<int>(count), rate) != 0;
@@ -119,5 +137,10 @@ bool js_digest_create(std::string_view secret, std::string& out) {
 bool js_digest_verify(std::string_view digest, std::string_view secret) {
     return tt_js_digest_verify(digest.data(), len_of(digest), secret.data(), len_of(secret)) != 0;
 }
+void js_digest_prepare() { tt_js_digest_prepare(); }
+bool js_digest_pending() { return tt_js_digest_pending() != 0; }
+bool js_storage_kept() { return tt_js_storage_kept() != 0; }
+void js_set_language(std::string_view code) { tt_js_set_language(code.data(), len_of(code)); }
+void js_menu_reached() { tt_js_menu_reached(); }
 
 } // namespace web

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/web/frame_encoder.h"
 
 namespace web {
 
@@ -18,8 +21,10 @@ double js_text_width(int font, std::string_view line);
 // Line skip of a font at its nominal size, in pixels.
 double js_line_skip(int font);
 
-// Draws an encoded frame (see frame_encoder.h) on the canvas.
-void js_render(const double* ops, std::size_t count, const char* text, std::size_t text_len);
+// Draws an encoded frame (see frame_encoder.h) on the canvas: all of it when
+// clips is empty, else only inside each clip box the items whose box (one per
+// item, in order) meets it. Boxes are x0 y0 x1 y1 in canvas pixels.
+void js_render(const EncodedFrame& frame, const std::vector<int>& clips, const std::vector<int>& item_boxes);
 
 // A clip's samples for Web Audio; false if the page has no audio.
 bool js_audio_define(int id, const float* samples, std::size_t count, int rate);
@@ -37,8 +42,18 @@ uint64_t js_entropy();
 // Milliseconds from an arbitrary origin, for the frame-rate measurement.
 double js_now();
 
-// The lock-code digest through the page's libsodium.
+// The lock-code digest through the page's Argon2id, loaded on demand.
 bool js_digest_create(std::string_view secret, std::string& out);
 bool js_digest_verify(std::string_view digest, std::string_view secret);
+void js_digest_prepare();
+// Whether the page is still fetching the digest library.
+bool js_digest_pending();
+
+// Whether the page's storage outlives it (the browser may block storage).
+bool js_storage_kept();
+// Tells the page the game's language (its two-letter code).
+void js_set_language(std::string_view code);
+// Tells the page that the game showed its main menu for the first time.
+void js_menu_reached();
 
 } // namespace web

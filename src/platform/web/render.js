@@ -98,34 +98,92 @@ function drawSprite(id, frame, x, y, xs, ys, rot, tint, alpha, s) {
   blit(bmp, x * s, y * s, -def.xorig * sx, -def.yorig * sy, w, h, xs < 0, ys < 0, rot, alpha, 0, 1);
 }
 
-function drawText(font, str, x, y, xs, ys, rot, halign, valign, rgb, alpha, s) {
-  if (!str || xs === 0 || ys === 0 || alpha <= 0) return;
+// Where a text goes, or null when it draws nothing.
+function placeText(font, str, x, y, xs, ys, halign, valign, rgb, alpha, s) {
+  if (!str || xs === 0 || ys === 0 || alpha <= 0) return null;
   const px = Math.round(Math.abs(ys) * s * nominalSize(font));
-  if (px < 1) return;
+  if (px < 1) return null;
   const b = textBlock(font, px, rgb, css(rgb), halign, str);
-  if (!b || b.width === 0) return;
+  if (!b || b.width === 0) return null;
   const kx = Math.abs(xs / ys);
   const w = b.width * kx, h = b.height;
   const ax = halign === 0 ? 0 : halign === 1 ? 0.5 : 1;
   const ay = valign === 0 ? 0 : valign === 1 ? 0.5 : 1;
-  blit(b.canvas, x * s, y * s, -w * ax, -h * ay, w, h, xs < 0, ys < 0, rot, alpha, b.pad, kx);
-  if (probe.on) probe.texts.push(textBox(str, x * s, y * s, -w * ax, -h * ay, w, h, xs < 0, ys < 0, rot));
+  return { b, kx, x: x * s, y: y * s, lx: -w * ax, ly: -h * ay, w, h, fx: xs < 0, fy: ys < 0 };
+}
+
+function drawText(t, rot, alpha) {
+  blit(t.b.canvas, t.x, t.y, t.lx, t.ly, t.w, t.h, t.fx, t.fy, rot, alpha, t.b.pad, t.kx);
 }
 
 // The on-canvas box of a drawn text, for tests that tap labels.
-function textBox(text, x, y, lx, ly, w, h, fx, fy, rot) {
+function textBox(text, t, rot) {
   const a = -rot * Math.PI / 180, c = Math.cos(a), sn = Math.sin(a);
   const xs = [], ys = [];
-  for (const [u0, v0] of [[lx, ly], [lx + w, ly], [lx, ly + h], [lx + w, ly + h]]) {
-    const u = fx ? -u0 : u0, v = fy ? -v0 : v0;
-    xs.push(x + u * c - v * sn);
-    ys.push(y + u * sn + v * c);
+  for (const [u0, v0] of [[t.lx, t.ly], [t.lx + t.w, t.ly], [t.lx, t.ly + t.h], [t.lx + t.w, t.ly + t.h]]) {
+    const u = t.fx ? -u0 : u0, v = t.fy ? -v0 : v0;
+    xs.push(t.x + u * c - v * sn);
+    ys.push(t.y + u * sn + v * c);
   }
   const x0 = Math.min(...xs), y0 = Math.min(...ys);
   return { text, x: x0, y: y0, w: Math.max(...xs) - x0, h: Math.max(...ys) - y0, rotation: rot };
 }
 
-export function render(f64, base, count, u8, textPtr) {
+// Fields per command after its opcode and pass.
+const fields = { [OP_RECT]: 6, [OP_GRADIENT]: 9, [OP_LINE]: 7, [OP_SPRITE]: 9, [OP_TEXT]: 12 };
+
+// Draws one command (its fields at a) at scale s; probing also records a
+// text's box, and 'only' records it without drawing.
+function draw(op, f64, a, s, u8, textPtr, probing) {
+  switch (op) {
+    case OP_RECT:
+      return rect(f64[a], f64[a + 1], f64[a + 2], f64[a + 3], f64[a + 4], f64[a + 5], s);
+    case OP_GRADIENT:
+      return gradient(f64[a], f64[a + 1], f64[a + 2], f64[a + 3], f64[a + 4], f64[a + 5], f64[a + 6], f64[a + 7],
+        f64[a + 8], s);
+    case OP_LINE:
+      return line(f64[a], f64[a + 1], f64[a + 2], f64[a + 3], f64[a + 4], f64[a + 5], f64[a + 6], s);
+    case OP_SPRITE:
+      return drawSprite(f64[a], f64[a + 1], f64[a + 2], f64[a + 3], f64[a + 4], f64[a + 5], f64[a + 6], f64[a + 7],
+        f64[a + 8], s);
+    case OP_TEXT: {
+      const t = placeText(f64[a], textOf(f64, a, u8, textPtr), f64[a + 3], f64[a + 4], f64[a + 5], f64[a + 6],
+        f64[a + 8], f64[a + 9], f64[a + 10], f64[a + 11], s);
+      if (!t) return;
+      if (probing !== 'only') drawText(t, f64[a + 7], f64[a + 11]);
+      if (probing) probe.texts.push(textBox(textOf(f64, a, u8, textPtr), t, f64[a + 7]));
+    }
+  }
+}
+
+function textOf(f64, a, u8, textPtr) {
+  const off = textPtr + f64[a + 1];
+  return decoder.decode(u8.subarray(off, off + f64[a + 2]));
+}
+
+// Calls fn(op, fieldsAt, scale, index) for each command until an unknown one.
+function each(f64, base, count, gui, fn) {
+  const end = base + count;
+  for (let i = base + 4, n = 0; i < end && fields[f64[i]]; n++) {
+    fn(f64[i], i + 2, f64[i + 1] === 1 ? gui : 1, n);
+    i += 2 + fields[f64[i]];
+  }
+}
+
+// Canvas pixels painted so far, for measuring what a frame costs.
+export const paintStats = { frames: 0, pixels: 0 };
+
+function fillBlack(x, y, w, h) {
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.globalAlpha = 1;
+  ctx.fillStyle = '#000';
+  ctx.fillRect(x, y, w, h);
+}
+
+// Draws a frame (frame_encoder.h): all of it when clipCount is 0, else inside
+// each clip box (i32 at clipAt, x0 y0 x1 y1 in canvas pixels) the commands whose
+// box (i32 at boxAt, four per command) meets it.
+export function render(f64, base, count, u8, textPtr, textLen, i32, clipAt, clipCount, boxAt) {
   const cw = f64[base], ch = f64[base + 1], gw = f64[base + 2];
   const canvas = ctx.canvas;
   if (cw > 0 && ch > 0 && (canvas.width !== cw || canvas.height !== ch)) {
@@ -133,48 +191,47 @@ export function render(f64, base, count, u8, textPtr) {
     canvas.height = ch;
   }
   const gui = gw > 0 ? canvas.width / gw : 1;
-  if (probe.on) {
+  const probing = probe.on;
+  if (probing) {
     probe.texts = [];
     probe.frame = { canvasWidth: cw, canvasHeight: ch, guiWidth: gw, guiHeight: f64[base + 3] };
   }
-  ctx.setTransform(1, 0, 0, 1, 0, 0);
-  ctx.globalAlpha = 1;
-  ctx.fillStyle = '#000';
-  ctx.fillRect(0, 0, canvas.width, canvas.height);
-  const end = base + count;
-  let i = base + 4;
-  while (i < end) {
-    const op = f64[i], s = f64[i + 1] === 1 ? gui : 1;
-    const a = i + 2;
-    switch (op) {
-      case OP_RECT:
-        rect(f64[a], f64[a + 1], f64[a + 2], f64[a + 3], f64[a + 4], f64[a + 5], s);
-        i = a + 6;
-        break;
-      case OP_GRADIENT:
-        gradient(f64[a], f64[a + 1], f64[a + 2], f64[a + 3], f64[a + 4], f64[a + 5], f64[a + 6], f64[a + 7],
-          f64[a + 8], s);
-        i = a + 9;
-        break;
-      case OP_LINE:
-        line(f64[a], f64[a + 1], f64[a + 2], f64[a + 3], f64[a + 4], f64[a + 5], f64[a + 6], s);
-        i = a + 7;
-        break;
-      case OP_SPRITE:
-        drawSprite(f64[a], f64[a + 1], f64[a + 2], f64[a + 3], f64[a + 4], f64[a + 5], f64[a + 6], f64[a + 7],
-          f64[a + 8], s);
-        i = a + 9;
-        break;
-      case OP_TEXT: {
-        const off = textPtr + f64[a + 1];
-        const str = decoder.decode(u8.subarray(off, off + f64[a + 2]));
-        drawText(f64[a], str, f64[a + 3], f64[a + 4], f64[a + 5], f64[a + 6], f64[a + 7], f64[a + 8], f64[a + 9],
-          f64[a + 10], f64[a + 11], s);
-        i = a + 12;
-        break;
-      }
-      default:
-        return; // an unknown command: the rest of the frame cannot be read
-    }
+  paintStats.frames++;
+  if (!clipCount) {
+    fillBlack(0, 0, canvas.width, canvas.height);
+    paintStats.pixels += canvas.width * canvas.height;
+    each(f64, base, count, gui, (op, a, s) => draw(op, f64, a, s, u8, textPtr, probing));
+    return;
+  }
+  for (let c = clipAt, end = clipAt + 4 * clipCount; c < end; c += 4) {
+    const x0 = i32[c], y0 = i32[c + 1], x1 = i32[c + 2], y1 = i32[c + 3];
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(x0, y0, x1 - x0, y1 - y0);
+    ctx.clip();
+    fillBlack(x0, y0, x1 - x0, y1 - y0);
+    paintStats.pixels += (x1 - x0) * (y1 - y0);
+    each(f64, base, count, gui, (op, a, s, n) => {
+      const b = boxAt + 4 * n;
+      if (i32[b] < x1 && x0 < i32[b + 2] && i32[b + 1] < y1 && y0 < i32[b + 3]) draw(op, f64, a, s, u8, textPtr, false);
+    });
+    ctx.restore();
+  }
+  // The texts of the whole frame, as a full repaint would have found them.
+  if (probing) each(f64, base, count, gui, (op, a, s) => op === OP_TEXT && draw(op, f64, a, s, u8, textPtr, 'only'));
+}
+
+// Draws a whole frame on another canvas of the same size (tests compare it
+// with the kept canvas after partial repaints).
+export function renderFull(target, f64, base, count, u8, textPtr) {
+  const kept = ctx;
+  ctx = target.getContext('2d', { alpha: false });
+  try {
+    const gw = f64[base + 2];
+    const gui = gw > 0 ? ctx.canvas.width / gw : 1;
+    fillBlack(0, 0, ctx.canvas.width, ctx.canvas.height);
+    each(f64, base, count, gui, (op, a, s) => draw(op, f64, a, s, u8, textPtr, false));
+  } finally {
+    ctx = kept;
   }
 }

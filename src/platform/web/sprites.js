@@ -1,6 +1,9 @@
 // Sprites of the asset table: their SVG frames as images, and each frame
 // rasterised at its on-screen size with its tint, cached, so a frame costs
-// one bitmap copy per sprite.
+// one bitmap copy per sprite. The SVG texts come with build-info.js (one
+// download for all pictures).
+import { images as svgs } from './build-info.js';
+
 const table = [];        // SpriteId -> { frames: [file], width, height, xorig, yorig }
 const images = new Map(); // file -> HTMLImageElement
 const cache = new Map();  // rasterised frames, oldest first
@@ -25,7 +28,8 @@ export function preload(file) {
   if (!img) {
     img = new Image();
     img.decoding = 'async';
-    img.src = 'images/' + file;
+    const svg = Object.hasOwn(svgs, file) ? svgs[file] : null;
+    if (svg !== null) img.src = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
     images.set(file, img);
   }
   return img.decode().then(() => true, () => false);

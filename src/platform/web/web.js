@@ -1,8 +1,11 @@
-// Boots the browser game: starts the wasm, fonts, images and libsodium in
-// parallel, sizes the canvas, starts the game once all are ready, then runs
-// it from the animation callback at the game's speed.
+// Boots the browser game: starts the wasm, fonts and images in parallel,
+// sizes the canvas, starts the game once all are ready, then runs it from the
+// animation callback at the game's speed. After the first frame it sets up the
+// offline copy; when the game first reaches its main menu it fetches the
+// lock-code digest, so the offline copy can set up and open a lock.
 import * as audio from './audio.js';
 import * as device from './device.js';
+import * as digest from './lockcode.js';
 import { attachInput } from './input.js';
 import * as render from './render.js';
 import * as sprites from './sprites.js';
@@ -21,6 +24,8 @@ const ttWeb = {
   textWidth: text.textWidth,
   lineSkip: text.lineSkip,
   render: render.render,
+  renderFull: render.renderFull,
+  paintStats: render.paintStats,
   audioDefine: audio.audioDefine,
   audioPlay: audio.audioPlay,
   storageRead: device.storageRead,
@@ -31,6 +36,12 @@ const ttWeb = {
   random32: device.random32,
   digestCreate: device.digestCreate,
   digestVerify: device.digestVerify,
+  digestPrepare: device.digestPrepare,
+  digestReady: digest.ready,
+  digestPending: digest.pending,
+  storageKept: device.storageKept,
+  setLanguage: device.setLanguage,
+  menuReached,
   probe: render.probe,
   audioStats: audio.audioStats,
   audioState: audio.audioState,
@@ -40,9 +51,21 @@ const ttWeb = {
 };
 globalThis.ttWeb = ttWeb;
 
-function fail(why) {
+// Stops with the reason on the page: 'load' when a file could not be had,
+// 'stopped' when the running game failed.
+function fail(why, kind = 'load') {
   ttWeb.failed = String(why);
   console.error('times-tables:', why);
+  globalThis.ttNotice?.(kind);
+}
+
+// The game reached its main menu for the first time in this run.
+let reached = false;
+function menuReached() {
+  if (reached) return;
+  reached = true;
+  const later = window.requestIdleCallback || ((f) => setTimeout(f, 200));
+  later(() => digest.prepare());
 }
 
 // The game's area in CSS pixels: the whole portrait viewport, or in a
@@ -95,10 +118,29 @@ function refit() {
   place(canvas.width * k, canvas.height * k);
 }
 
+// tt.wasm compiled while it streams in; a host that sends it with another
+// type than application/wasm gets it compiled after the download.
+function instantiate(imports) {
+  const get = () => fetch('tt.wasm', { credentials: 'same-origin' }).then((r) => {
+    if (!r.ok) throw new Error(`tt.wasm: HTTP ${r.status}`);
+    return r;
+  });
+  const whole = () => get().then((r) => r.arrayBuffer()).then((b) => WebAssembly.instantiate(b, imports));
+  if (typeof WebAssembly.instantiateStreaming !== 'function') return whole();
+  return get().then((r) => WebAssembly.instantiateStreaming(r, imports).catch((e) => {
+    if (e instanceof TypeError) return whole();
+    throw e;
+  }));
+}
+
 function loadWasm() {
   return new Promise((resolve, reject) => {
     globalThis.Module = {
       locateFile: (p) => p,
+      instantiateWasm: (imports, done) => {
+        instantiate(imports).then((r) => done(r.instance, r.module), reject);
+        return {};
+      },
       onRuntimeInitialized: () => resolve(globalThis.Module),
       onAbort: (what) => reject(new Error(`aborted: ${what}`)),
     };
@@ -113,6 +155,12 @@ function loop(M) {
   let period = 1000 / 60;
   let next = 0;
   const tick = (t) => {
+    // A hidden page draws nothing (browsers mostly stop the callbacks anyway);
+    // shown again, it goes on where it was.
+    if (document.hidden) {
+      requestAnimationFrame(tick);
+      return;
+    }
     // Displays faster than the game skip callbacks; a late one runs at once.
     if (t < next - 2) {
       requestAnimationFrame(tick);
@@ -122,22 +170,53 @@ function loop(M) {
     try {
       period = 1000 / Math.max(1, M._tt_frame());
     } catch (e) {
-      fail(e); // the runtime is in an unknown state: stop rather than run on
+      fail(e, 'stopped'); // the runtime is in an unknown state: stop rather than run on
       return;
     }
     requestAnimationFrame(tick);
     if (ttWeb.frames++ === 0) {
       ttWeb.firstFrameMs = performance.now();
       performance.mark('tt-first-frame');
+      setTimeout(keepOffline, 0);
     }
   };
   requestAnimationFrame(tick);
 }
 
+// The canvas keeps its pixels between frames; where the browser dropped them
+// (a page in the background, a lost context) the next frame paints all.
+function watchCanvas(M) {
+  const invalidate = () => M._tt_invalidate();
+  // Read-outs for tests describe a whole frame: switching them on repaints one.
+  let probing = render.probe.on;
+  Object.defineProperty(render.probe, 'on', {
+    get: () => probing,
+    set: (on) => {
+      if (on && !probing) invalidate();
+      probing = on;
+    },
+  });
+  document.addEventListener('visibilitychange', () => { if (!document.hidden) invalidate(); });
+  canvas.addEventListener('contextrestored', invalidate);
+  window.addEventListener('pageshow', invalidate);
+}
+
+// The offline copy (sw.js) is set up after the first frame, from what the
+// page has already loaded. Browsers allow it on https and on this machine only.
+function keepOffline() {
+  if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+  navigator.serviceWorker.register('sw.js').catch((e) => console.warn('times-tables: offline copy:', e));
+}
+
 async function boot() {
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    ttWeb.failed = 'no WebAssembly';
+    globalThis.ttNotice?.('wasm');
+    return;
+  }
   render.attach(canvas);
-  images.forEach((f) => sprites.preload(f));
-  const [M, size] = await Promise.all([loadWasm(), measureCanvas(), device.sodiumReady]);
+  Object.keys(images).forEach((f) => sprites.preload(f));
+  const [M, size] = await Promise.all([loadWasm(), measureCanvas()]);
   M._tt_describe();
   const [missingFonts, missingImages] = await Promise.all([text.loadFonts(), sprites.loadSprites()]);
   if (missingFonts.length) console.error('times-tables: fonts not loaded:', missingFonts);
@@ -149,11 +228,16 @@ async function boot() {
   M._tt_start(size[0], size[1]);
   startArea = gameArea();
   refit();
+  watchCanvas(M);
+  if (!device.storageKept()) hideLater(globalThis.ttNotice?.('storage'));
   loop(M);
 }
 
-boot().catch(fail);
-
-if ('serviceWorker' in navigator && window.isSecureContext) {
-  navigator.serviceWorker.register('sw.js').catch((e) => console.warn('times-tables: offline cache:', e));
+// A note that does not stop the game fades after a while.
+function hideLater(box) {
+  if (!box) return;
+  setTimeout(() => { box.style.opacity = '0'; }, 8000);
+  setTimeout(() => box.remove(), 9000);
 }
+
+boot().catch((e) => fail(e));

@@ -34,10 +34,26 @@ WebHost::WebHost(const rt::AssetTable& assets, int canvas_width, int canvas_heig
 void WebHost::frame(rt::Runtime& rt) {
     const double start = js_now();
     rt.frame();
-    encode_frame(rt.draw_list(), encoded_);
-    js_render(encoded_.ops.data(), encoded_.ops.size(), encoded_.text.data(), encoded_.text.size());
+    draw(rt.draw_list());
     const double ms = js_now() - start;
     fps_real_ = ms > 0 ? 1000.0 / ms : 1000.0;
+}
+
+// The canvas keeps its pixels: an unchanged frame is not drawn at all, a
+// little change repaints only its boxes (every item meeting one, clipped to it).
+void WebHost::draw(const rt::DrawList& list) {
+    const auto measure = [this](rt::FontId f, std::string_view t) { return measure_text(f, t); };
+    const damage::Repaint what = repaint_.plan(list, 1, assets_, measure);
+    if (what == damage::Repaint::Nothing) return;
+    encode_frame(list, encoded_);
+    clips_.clear();
+    item_boxes_.clear();
+    if (what == damage::Repaint::Boxes) {
+        for (const damage::Box& b : repaint_.boxes()) clips_.insert(clips_.end(), {b.x0, b.y0, b.x1, b.y1});
+        for (const damage::Mark& m : repaint_.marks())
+            item_boxes_.insert(item_boxes_.end(), {m.box.x0, m.box.y0, m.box.x1, m.box.y1});
+    }
+    js_render(encoded_, clips_, item_boxes_);
 }
 
 rt::TextExtent WebHost::measure_text(rt::FontId font, std::string_view text) {
@@ -96,6 +112,8 @@ bool WebHost::storage_write(const std::string& name, const std::string& data) {
     }
     return ok;
 }
+
+bool WebHost::storage_kept() { return js_storage_kept(); }
 
 void WebHost::open_url(const std::string& url) { js_open_url(url); }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/repaint.h"
 #include "platform/web/frame_encoder.h"
 #include "runtime/host.h"
 
@@ -20,8 +21,10 @@ public:
     // The canvas size in device pixels, as the page measured it at start-up.
     WebHost(const rt::AssetTable& assets, int canvas_width, int canvas_height);
 
-    // Runs one game frame and draws it.
+    // Runs one game frame and draws what changed.
     void frame(rt::Runtime& rt);
+    // The canvas lost its pixels (hidden page, lost context): the next frame repaints all.
+    void invalidate() { repaint_.invalidate(); }
 
     // rt::Host
     rt::TextExtent measure_text(rt::FontId font, std::string_view text) override;
@@ -42,14 +45,19 @@ public:
     bool window_get_fullscreen() override { return false; }
     std::optional<std::string> storage_read(const std::string& name) override;
     bool storage_write(const std::string& name, const std::string& data) override;
+    bool storage_kept() override;
     void open_url(const std::string& url) override;
     uint64_t entropy() override;
 
 private:
+    void draw(const rt::DrawList& list);
+
     const rt::AssetTable& assets_;
     int width_, height_;
     double fps_real_ = 60;
     EncodedFrame encoded_;
+    damage::RepaintPlanner repaint_;
+    std::vector<int> clips_, item_boxes_; // canvas pixels, four per box
     // Layout asks for the same few texts every frame; each answer costs a trip to the page.
     std::vector<std::map<std::string, rt::TextExtent, std::less<>>> extents_; // per font
     std::vector<double> line_skip_;                                          // per font, 0 unknown

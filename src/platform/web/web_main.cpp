@@ -2,15 +2,37 @@
 #include <emscripten.h>
 
 #include <memory>
+#include <string>
 
 #include "assets/assets.h"
 #include "platform/web/web_host.h"
 #include "runtime/runtime.h"
+#include "platform/web/js_bridge.h"
+#include "shell/global.h"
+#include "shell/kestro.h"
 #include "shell/scenes.h"
 
 namespace {
 std::unique_ptr<web::WebHost> g_host;
 std::unique_ptr<rt::Runtime> g_runtime;
+std::string g_language;
+bool g_menu_reached = false;
+
+// Tells the page the code of the game's current language (for its lang
+// attribute) and when the main menu first shows (start-up is over then).
+void tell_page() {
+    if (!kestro_exists()) return;
+    if (!g_menu_reached && global.Menu == 1) {
+        g_menu_reached = true;
+        web::js_menu_reached();
+    }
+    const Kestro& k = kestro();
+    if (global.Language < 0 || static_cast<std::size_t>(global.Language) >= k.LanguageName.size()) return;
+    const std::string& code = k.LanguageName[static_cast<std::size_t>(global.Language)];
+    if (code == g_language) return;
+    g_language = code;
+    web::js_set_language(code);
+}
 } // namespace
 
 extern "C" {
@@ -30,7 +52,13 @@ EMSCRIPTEN_KEEPALIVE void tt_start(int width, int height) {
 EMSCRIPTEN_KEEPALIVE int tt_frame() {
     if (!g_runtime) return 60;
     g_host->frame(*g_runtime);
+    tell_page();
     return g_runtime->game_speed();
+}
+
+// The canvas lost its pixels: the next frame is drawn in full.
+EMSCRIPTEN_KEEPALIVE void tt_invalidate() {
+    if (g_host) g_host->invalidate();
 }
 
 // Queues a pointer, gesture or key event (rt::InputEvent::Kind), canvas pixels, of one pointer.

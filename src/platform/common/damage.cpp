@@ -1,4 +1,4 @@
-#include "platform/sdl/damage.h"
+#include "platform/common/damage.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <variant>
 
-namespace sdl {
+namespace damage {
 
 Box unite(const Box& a, const Box& b) {
     if (a.empty()) return b;
@@ -129,4 +129,4 @@ std::vector<Box> merge_boxes(std::vector<Box> boxes, const Box& bounds, std::siz
     return boxes;
 }
 
-} // namespace sdl
+} // namespace damage

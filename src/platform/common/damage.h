@@ -1,15 +1,15 @@
 #pragma once
 // What changed between two frames' draw lists, as a few boxes of output
-// pixels, so a target that keeps its pixels (a software window surface)
-// repaints only those. Each draw item gets a mark: a hash of its content and
-// the box it can touch. Marks are matched in order, so an item that moved,
-// appeared, vanished or changed its place among the others dirties its boxes.
+// pixels, so a target that keeps its pixels (a software window surface, a
+// browser canvas) repaints only those. Each draw item gets a mark: a hash of
+// its content and the box it can touch. Marks are matched in order, so an item
+// that moved, appeared, vanished or changed its place dirties its boxes.
 #include <cstdint>
 #include <vector>
 
 #include "runtime/draw_list.h"
 
-namespace sdl {
+namespace damage {
 
 // A box of output pixels, x0 <= x < x1, y0 <= y < y1.
 struct Box {
@@ -39,4 +39,14 @@ std::vector<Box> changed_boxes(const std::vector<Mark>& before, const std::vecto
 // always joining the pair whose union adds the least area.
 std::vector<Box> merge_boxes(std::vector<Box> boxes, const Box& bounds, std::size_t limit);
 
+} // namespace damage
+
+// The desktop renderer names them as its own.
+namespace sdl {
+using damage::Box;
+using damage::changed_boxes;
+using damage::item_hash;
+using damage::Mark;
+using damage::merge_boxes;
+using damage::unite;
 } // namespace sdl

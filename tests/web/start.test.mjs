@@ -1,0 +1,177 @@
+// Starting the browser game: what a first and a repeat visit send over the
+// wire, the lock-code digest kept off the start path yet there offline, a
+// reason on the page wherever the game cannot start, and the page's basics.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { buildDir, open, server } from './browser.mjs';
+import { Game, settingsKey } from './game.mjs';
+import { declineLock, withGame } from './session.mjs';
+
+const log = [];
+let srv;
+before(async () => { srv = await server((r) => log.push(r)); });
+after(async () => { if (srv) await srv.close(); });
+
+const kib = (answers) => answers.reduce((s, r) => s + r.bytes, 0) / 1024;
+const isDigest = (r) => r.path.startsWith('/digest/');
+
+async function typeCode(game, code) {
+  for (const key of code) await game.tap(key, { last: true });
+  await game.tap('>');
+}
+
+test('first visit: each file once and compressed, the digest only after the menu; repeat visit and offline', async () => {
+  await withGame('phone', async (game, page, context) => {
+    log.length = 0;
+    await game.load(srv.url);
+    await game.find('NO');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await game.frames(30);
+    assert.deepEqual(log.filter(isDigest), [], 'the digest is not fetched before the lock question is answered');
+    await declineLock(game);
+    await page.waitForFunction(() => ttWeb.digestReady());
+    await page.waitForTimeout(500); // the offline copy keeps what the page fetched
+    const first = [...log];
+    const paths = first.map((r) => r.path);
+    assert.deepEqual(paths.filter((p, i) => paths.indexOf(p) !== i), [], 'no file fetched twice');
+    assert.ok(kib(first) <= 500, `first visit ${kib(first).toFixed(1)} KiB`);
+    for (const f of ['/tt.wasm', '/tt.js', '/', '/web.js']) {
+      assert.equal(first.find((r) => r.path === f)?.encoding, 'br', `${f} is sent compressed`);
+    }
+
+    log.length = 0;
+    await game.reload();
+    await game.find('New Game');
+    assert.ok(kib(log) <= 20, `repeat visit ${kib(log).toFixed(1)} KiB: ${JSON.stringify(log)}`);
+
+    // Offline, the lock is set up (the digest comes from the offline copy),
+    // and the next start demands and accepts the code.
+    await context.setOffline(true);
+    await game.reload();
+    await game.tap('Settings');
+    await game.tap('Back');
+    const [lock] = await game.sprites('kestro_lock');
+    await game.tapAt(lock.x, lock.y);
+    await game.tap('YES');
+    await typeCode(game, '086');
+    await game.find('New Game');
+    assert.match(await game.settings(), /Enable=1\s*Pass=\$argon2id\$/);
+    await game.reload();
+    await typeCode(game, '086');
+    await game.find('New Game');
+  });
+});
+
+test('a lock set up by the desktop or by the earlier browser build still opens', async () => {
+  const stored = {
+    desktop: '$argon2id$v=19$m=8192,t=2,p=1$0Cap/NKdpuYe3VYGnANaIg$silRujahyuA8Hb0aHtNBVHl31wbfnOxIwQerwT1q1jk',
+    'earlier build': '$argon2id$v=19$m=8192,t=2,p=1$uHqoBAn8HEQLuRSo61O5ag$lhFc7+w/jylaj1q0WI0TNBkZrovgb8EWgB9AB7OP5y4',
+  };
+  for (const [by, pass] of Object.entries(stored)) {
+    await withGame('phone', async (game, page, context) => {
+      await context.addInitScript(([k, v]) => {
+        if (!localStorage.getItem(k)) localStorage.setItem(k, v);
+      }, [settingsKey, `[Parent]\nEnable=1\nPass=${pass}\n`]);
+      await game.load(srv.url);
+      await typeCode(game, '043');
+      assert.ok(!(await game.texts()).includes('New Game'), `${by}: a wrong code opened`);
+      for (let i = 0; i < 3; i++) await game.tap('<');
+      await typeCode(game, '042');
+      await game.find('New Game');
+    });
+  }
+});
+
+// A code confirmed before the library is there would be lost (set up) or
+// refused (checked): the tap waits for it.
+test('a code set up while the digest is still loading waits for it, then is stored', async () => {
+  const b = await open('phone', { serviceWorkers: 'block' });
+  try {
+    let release;
+    const held = new Promise((r) => { release = r; });
+    await b.page.route('**/digest/argon2.js', async (route) => { await held; await route.continue(); });
+    const game = new Game(b.page);
+    await game.load(srv.url);
+    await game.tap('YES');
+    await typeCode(game, '086');
+    await game.frames(30);
+    assert.ok(!(await game.texts()).includes('New Game'), 'the set-up page closed without storing the code');
+    release();
+    await b.page.waitForFunction(() => ttWeb.digestReady());
+    await game.tap('>');
+    await game.find('New Game');
+    assert.match(await game.settings(), /Enable=1\s*Pass=\$argon2id\$/);
+  } finally {
+    await b.close();
+  }
+});
+
+// Opens the page with the given browser set-up and returns the text shown
+// above the canvas within two seconds.
+async function notice(options, prepare = async () => {}) {
+  const b = await open('phone', options);
+  try {
+    await prepare(b.page, b.context);
+    await b.page.goto(srv.url);
+    const box = b.page.locator('.notice').first();
+    await box.waitFor({ state: 'visible', timeout: 2000 });
+    return { text: await box.innerText(), lang: await box.getAttribute('lang') ?? await b.page.locator('.notice p').first().getAttribute('lang') };
+  } finally {
+    await b.close();
+  }
+}
+
+test('where the game cannot start, the page says why, in English or Czech', async () => {
+  const cases = [
+    { name: 'no WebAssembly', options: {}, prepare: (p) => p.addInitScript(() => { delete globalThis.WebAssembly; }),
+      want: /needs WebAssembly/ },
+    { name: 'no WebAssembly, Czech browser', options: { locale: 'cs-CZ' },
+      prepare: (p) => p.addInitScript(() => { delete globalThis.WebAssembly; }), want: /potřebuje WebAssembly/, lang: 'cs' },
+    { name: 'tt.wasm fails to load', options: {}, prepare: (p) => p.route('**/tt.wasm', (r) => r.abort()),
+      want: /could not be loaded/ },
+    { name: 'a module fails to load', options: {}, prepare: (p) => p.route('**/render.js', (r) => r.abort()),
+      want: /could not be loaded/ },
+    { name: 'JavaScript off', options: { javaScriptEnabled: false }, want: /needs JavaScript/ },
+  ];
+  for (const c of cases) {
+    const shown = await notice(c.options, c.prepare);
+    assert.match(shown.text, c.want, c.name);
+    if (c.lang) assert.equal(shown.lang, c.lang, c.name);
+  }
+});
+
+test('blocked storage: a note on the page, the game plays, the lock page promises no next start', async () => {
+  const b = await open('phone', { prefs: { profile: { default_content_setting_values: { cookies: 2 } } } });
+  try {
+    const game = new Game(b.page);
+    await game.load(srv.url);
+    assert.match(await b.page.locator('#tt-notice-storage').innerText(), /does not let the game keep/);
+    await game.find('DO YOU WANT TO SETUP PARENT APPROVAL?');
+    assert.ok(!(await game.texts()).includes('NEXT GAME START WILL REQUIRE YOUR PASSWORD!'));
+    await declineLock(game);
+    await game.tap('New Game');
+    await game.find('Start');
+  } finally {
+    await b.close();
+  }
+});
+
+test('page basics: a named canvas, lang follows the game language, the manifest has an id', async () => {
+  const manifest = JSON.parse(fs.readFileSync(path.join(buildDir, 'manifest.webmanifest'), 'utf8'));
+  assert.ok(manifest.id);
+  await withGame('phone', async (game, page) => {
+    await game.load(srv.url);
+    assert.ok(await page.locator('canvas').getAttribute('aria-label'));
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+    await declineLock(game);
+    await game.tap('Settings');
+    await game.tap('Language: English');
+    await game.find('Zpět');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'cs');
+    await game.reload();
+    await game.find('Nová hra');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'cs');
+  });
+});

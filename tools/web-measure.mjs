@@ -1,0 +1,281 @@
+// What the browser game costs on a phone (412 x 915 at 2.625, touch) in the
+// system's headless Chromium, side by side with two floor pages measured in
+// the same run: an idle page, and a page clearing a canvas of the game's size
+// every frame (and, between them, a page running an empty animation loop: the
+// cost of a frame loop that draws nothing). Run by tools/web-measure.sh; RUNS (default 5) runs, SECS
+// (default 4) seconds per CPU window; figures are median (min–max).
+//
+// 1. CPU of the renderer and GPU processes (% of one core) on the still lock
+//    question and on the main menu, unthrottled and at 4x CPU throttling, with
+//    the time the game's frame takes (logic and drawing) and the share of the
+//    canvas repainted per frame.
+// 2. Bytes over the wire (headers and bodies) on a first visit (empty cache,
+//    until the main menu shows and the offline copy is set up) and a repeat visit.
+// 3. First frame after navigation at 4x CPU, and at 4x CPU on a Fast 3G link.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { open, server } from '../tests/web/browser.mjs';
+import { serve } from '../tests/web/serve.mjs';
+import { Game } from '../tests/web/game.mjs';
+
+const runs = Number(process.env.RUNS || 5);
+const secs = Number(process.env.SECS || 4);
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+// DevTools' Fast 3G: 562.5 ms round trip, 1.44 Mbit/s down, 675 kbit/s up.
+const fast3g = { offline: false, latency: 562.5, downloadThroughput: 1.6 * 1024 * 1024 / 8 * 0.9,
+  uploadThroughput: 750 * 1024 / 8 * 0.9 };
+
+// ---- processes of one browser, from /proc ----
+const tck = 100; // USER_HZ on Linux
+function procs() {
+  const all = [];
+  for (const d of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(d)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${d}/stat`, 'utf8');
+      const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      // Chromium's children rewrite their command line as one string.
+      const cmd = fs.readFileSync(`/proc/${d}/cmdline`, 'utf8').split(/[\0 ]/);
+      all.push({ pid: Number(d), ppid: Number(f[1]), ticks: Number(f[11]) + Number(f[12]),
+        type: (cmd.find((a) => a.startsWith('--type=')) || '--type=browser').slice(7), cmd });
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return all;
+}
+
+// CPU ticks of each renderer and GPU process of the browser using a profile.
+function ticksOf(profile) {
+  const all = procs();
+  const root = all.find((p) => p.type === 'browser' && p.cmd.some((a) => a === `--user-data-dir=${profile}`));
+  if (!root) throw new Error('browser process not found');
+  const mine = new Set([root.pid]);
+  for (let grew = true; grew;) {
+    grew = false;
+    for (const p of all) if (!mine.has(p.pid) && mine.has(p.ppid)) { mine.add(p.pid); grew = true; }
+  }
+  const out = new Map(); // pid -> { kind, ticks }
+  for (const p of all) {
+    const kind = p.type === 'renderer' ? 'renderer' : p.type === 'gpu-process' ? 'gpu' : null;
+    if (kind && mine.has(p.pid)) out.set(p.pid, { kind, ticks: p.ticks });
+  }
+  return out;
+}
+
+// Renderer and GPU CPU (% of one core) over secs seconds; with the game, also
+// its frame time and the share of the canvas it repainted per frame.
+async function window(b, withGame) {
+  if (withGame) {
+    await b.page.evaluate(() => {
+      const M = globalThis.Module;
+      const frame = M._tt_frame;
+      globalThis.ttMeasure = { ms: 0, frames: 0 };
+      M._tt_frame = () => {
+        const t = performance.now();
+        try {
+          return frame();
+        } finally {
+          ttMeasure.ms += performance.now() - t;
+          ttMeasure.frames++;
+        }
+      };
+    });
+  }
+  const before = await b.page.evaluate(() => globalThis.ttWeb ? ttWeb.paintStats.pixels : 0);
+  const t0 = ticksOf(b.profile), s0 = performance.now();
+  if (withGame) await b.page.evaluate(() => { ttMeasure.ms = 0; ttMeasure.frames = 0; });
+  await sleep(secs * 1000);
+  const t1 = ticksOf(b.profile), s1 = performance.now();
+  const pct = (k) => {
+    let d = 0; // a process started during the window counts from its start
+    for (const [pid, p] of t1) if (p.kind === k) d += p.ticks - (t0.get(pid)?.ticks ?? 0);
+    return 100 * d / tck / ((s1 - s0) / 1000);
+  };
+  const out = { renderer: pct('renderer'), gpu: pct('gpu') };
+  out.both = out.renderer + out.gpu;
+  if (withGame) {
+    const g = await b.page.evaluate((p0) => {
+      const c = document.getElementById('game');
+      return { ms: ttMeasure.ms / ttMeasure.frames, frames: ttMeasure.frames,
+        share: (ttWeb.paintStats.pixels - p0) / (ttMeasure.frames * c.width * c.height) };
+    }, before);
+    Object.assign(out, { frameMs: g.ms, fps: g.frames / secs, repainted: 100 * g.share });
+  }
+  return out;
+}
+async function throttle(page, rate, network = null) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  if (network) {
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', network);
+  }
+  return cdp;
+}
+
+// ---- the floor pages ----
+const floorDir = fs.mkdtempSync(path.join(os.tmpdir(), 'tt-floor-'));
+fs.writeFileSync(path.join(floorDir, 'idle.html'), '<!doctype html><meta name="viewport" content="width=device-width">' +
+  '<body style="margin:0;background:#000"></body>');
+fs.writeFileSync(path.join(floorDir, 'loop.html'), '<!doctype html><meta name="viewport" content="width=device-width">' +
+  '<body style="margin:0;background:#000"><script>const tick = () => requestAnimationFrame(tick); tick();</script></body>');
+fs.writeFileSync(path.join(floorDir, 'clear.html'), `<!doctype html><meta name="viewport" content="width=device-width">
+<body style="margin:0;background:#000;overflow:hidden"><canvas style="position:absolute;left:0;top:0;width:100vw;height:100vh"></canvas>
+<script>
+const q = new URLSearchParams(location.search), c = document.querySelector('canvas');
+c.width = Number(q.get('w')); c.height = Number(q.get('h'));
+const ctx = c.getContext('2d', { alpha: false });
+const tick = () => { ctx.fillStyle = '#000'; ctx.fillRect(0, 0, c.width, c.height); requestAnimationFrame(tick); };
+requestAnimationFrame(tick);
+</script></body>`);
+
+const log = [];
+const srv = await server((r) => log.push(r));
+const floorSrv = await serve(floorDir, '127.0.0.1', 0);
+const floorUrl = `http://127.0.0.1:${floorSrv.address().port}/`;
+
+const phone = () => open('phone');
+
+async function gameWindows(rate) {
+  const b = await phone();
+  try {
+    const game = new Game(b.page);
+    game.recording = true; // no sprite read-outs: they would cost time in every frame
+    await game.load(srv.url);
+    await game.find('NO');
+    const size = await b.page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
+    await throttle(b.page, rate);
+    await b.page.evaluate(() => { ttWeb.probe.on = false; });
+    await sleep(1000);
+    const lock = await window(b, true);
+    await b.page.evaluate(() => { ttWeb.probe.on = true; });
+    await game.tap('NO');
+    await game.find('New Game');
+    await b.page.evaluate(() => { ttWeb.probe.on = false; });
+    await sleep(1000);
+    const menu = await window(b, true);
+    return { lock, menu, size };
+  } finally {
+    await b.close();
+  }
+}
+
+async function floorWindows(rate, size) {
+  const b = await phone();
+  try {
+    await throttle(b.page, rate);
+    await b.page.goto(floorUrl + 'idle.html');
+    await sleep(1000);
+    const idle = await window(b, false);
+    await b.page.goto(floorUrl + 'loop.html');
+    await sleep(1000);
+    const loop = await window(b, false);
+    await b.page.goto(`${floorUrl}clear.html?w=${size[0]}&h=${size[1]}`);
+    await sleep(1000);
+    const clear = await window(b, false);
+    return { idle, loop, clear };
+  } finally {
+    await b.close();
+  }
+}
+
+async function visits() {
+  const b = await phone();
+  try {
+    const game = new Game(b.page);
+    log.length = 0;
+    await game.load(srv.url);
+    await game.find('NO');
+    await b.page.evaluate(() => navigator.serviceWorker.ready);
+    await game.tap('NO');
+    await game.find('New Game');
+    await b.page.waitForFunction(() => ttWeb.digestReady());
+    await sleep(1000);
+    const first = [...log];
+    log.length = 0;
+    await game.reload();
+    await game.find('New Game');
+    await sleep(1000);
+    const repeat = [...log];
+    const kib = (l) => l.reduce((s, r) => s + r.bytes, 0) / 1024;
+    const paths = first.map((r) => r.path);
+    return { first: kib(first), firstRequests: first.length, twice: paths.filter((p, i) => paths.indexOf(p) !== i).length,
+      repeat: kib(repeat), repeatRequests: repeat.length };
+  } finally {
+    await b.close();
+  }
+}
+
+async function firstFrame(network) {
+  const b = await phone();
+  try {
+    await throttle(b.page, 4, network);
+    await b.page.goto(srv.url, { timeout: 120000 });
+    await b.page.waitForFunction(() => globalThis.ttWeb && (ttWeb.firstFrameMs !== null || ttWeb.failed), null,
+      { timeout: 120000 });
+    return await b.page.evaluate(() => {
+      const wasm = performance.getEntriesByType('resource').find((e) => e.name.endsWith('/tt.wasm'));
+      return { frame: ttWeb.firstFrameMs, wasm: wasm ? wasm.responseEnd : NaN };
+    });
+  } finally {
+    await b.close();
+  }
+}
+
+const results = [];
+try {
+  for (let i = 0; i < runs; i++) {
+    const r = {};
+    for (const rate of [1, 4]) {
+      const g = await gameWindows(rate);
+      const f = await floorWindows(rate, g.size);
+      r[rate] = { ...g, ...f };
+    }
+    r.visits = await visits();
+    r.cpu4 = await firstFrame(null);
+    r.slow = await firstFrame(fast3g);
+    results.push(r);
+    process.stderr.write(`web-measure: run ${i + 1} of ${runs} done\n`);
+  }
+} finally {
+  await srv.close();
+  await new Promise((r) => { floorSrv.close(r); floorSrv.closeAllConnections(); });
+  fs.rmSync(floorDir, { recursive: true, force: true });
+}
+
+// ---- the report ----
+function stat(values, digits = 1) {
+  const v = values.filter((x) => Number.isFinite(x)).sort((a, b) => a - b);
+  if (!v.length) return 'n/a';
+  const mid = v.length % 2 ? v[(v.length - 1) / 2] : (v[v.length / 2 - 1] + v[v.length / 2]) / 2;
+  return `${mid.toFixed(digits)} (${v[0].toFixed(digits)}–${v[v.length - 1].toFixed(digits)})`;
+}
+const col = (s, w) => String(s).padEnd(w);
+const size = results[0][1].size;
+console.log(`Phone 412 x 915 at 2.625 (canvas ${size[0]} x ${size[1]}), headless Chromium, no GPU; ` +
+  `${runs} runs of ${secs} s windows; median (min–max)`);
+for (const rate of [1, 4]) {
+  console.log(`\nCPU, % of one core, ${rate === 1 ? 'unthrottled' : '4x CPU throttling'}:`);
+  console.log(`  ${col('page', 30)}${col('renderer', 20)}${col('GPU process', 20)}${col('renderer + GPU', 20)}` +
+    `${col('frame ms (of 16.7)', 20)}canvas repainted %/frame`);
+  for (const [name, key] of [['floor: idle page', 'idle'], ['floor: empty frame loop', 'loop'],
+    ['floor: canvas cleared', 'clear'],
+    ['game: still lock question', 'lock'], ['game: main menu', 'menu']]) {
+    const w = results.map((r) => r[rate][key]);
+    const game = key === 'lock' || key === 'menu';
+    console.log(`  ${col(name, 30)}${col(stat(w.map((x) => x.renderer)), 20)}${col(stat(w.map((x) => x.gpu)), 20)}` +
+      `${col(stat(w.map((x) => x.both)), 20)}${col(game ? stat(w.map((x) => x.frameMs), 2) : '', 20)}` +
+      `${game ? stat(w.map((x) => x.repainted), 2) : ''}`);
+  }
+}
+console.log('  (At 4x, Chromium\'s CPU throttling itself keeps the renderer busy: compare with the idle floor.)');
+const v = results.map((r) => r.visits);
+console.log('\nBytes over the wire (headers and bodies):');
+console.log(`  first visit:  ${stat(v.map((x) => x.first))} KiB in ${stat(v.map((x) => x.firstRequests), 0)} ` +
+  `answers, fetched twice: ${stat(v.map((x) => x.twice), 0)}`);
+console.log(`  repeat visit: ${stat(v.map((x) => x.repeat))} KiB in ${stat(v.map((x) => x.repeatRequests), 0)} answers`);
+console.log('\nFirst frame after navigation, ms:');
+console.log(`  4x CPU:           ${stat(results.map((r) => r.cpu4.frame), 0)} (tt.wasm in at ${stat(results.map((r) => r.cpu4.wasm), 0)})`);
+console.log(`  4x CPU + Fast 3G: ${stat(results.map((r) => r.slow.frame), 0)} (tt.wasm in at ${stat(results.map((r) => r.slow.wasm), 0)})`);
