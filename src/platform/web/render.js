@@ -107,6 +107,10 @@ function placeText(font, str, x, y, xs, ys, halign, valign, rgb, alpha, s) {
   if (!b || b.width === 0) return null;
   const kx = Math.abs(xs / ys);
   const w = b.width * kx, h = b.height;
+  // The alignment rule, as the desktop's text drawing in src/platform/sdl/renderer.cpp
+  // has it (keep the two alike): the anchor is the left, centre or right and the
+  // top, middle or bottom of the whole block of lines; each line sits in the
+  // block by the same horizontal alignment (textBlock in text.js).
   const ax = halign === 0 ? 0 : halign === 1 ? 0.5 : 1;
   const ay = valign === 0 ? 0 : valign === 1 ? 0.5 : 1;
   return { b, kx, x: x * s, y: y * s, lx: -w * ax, ly: -h * ay, w, h, fx: xs < 0, fy: ys < 0 };
