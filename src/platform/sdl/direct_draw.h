@@ -1,0 +1,21 @@
+#pragma once
+// Drawing straight into the pixels of a software target (a window surface or
+// an offscreen one) where SDL's software renderer is slow: opaque fills, and
+// pictures blended at their own size. The pixels come out as SDL's would.
+#include "runtime/draw_list.h"
+
+struct SDL_Surface;
+struct SDL_Rect;
+
+namespace sdl {
+
+// Whether a surface can be drawn on directly: 32-bit XRGB or ARGB, no lock needed.
+bool drawable_directly(const SDL_Surface* s);
+
+// Fills r with an opaque colour, within clip (target pixels).
+void direct_fill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& r, rt::Color c);
+
+// Blends an ARGB8888 picture over the target with its top-left corner at (x, y), within clip.
+void direct_blend(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* picture, int x, int y);
+
+} // namespace sdl

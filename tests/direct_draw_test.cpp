@@ -1,0 +1,125 @@
+// Drawing straight into a software target gives, pixel for pixel, what SDL's
+// software renderer draws: every opacity, both 32-bit target formats, rows
+// whose length is no multiple of four, pictures and fills cut by the clip and
+// by the target's edges.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <memory>
+#include <vector>
+
+#include "platform/sdl/direct_draw.h"
+
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SurfacePtr surface(int w, int h, Uint32 format) {
+    return {SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format), &SDL_FreeSurface};
+}
+
+Uint32& at(SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x];
+}
+
+// A picture with every opacity along its rows, in colours that differ row by row.
+SurfacePtr every_opacity() {
+    SurfacePtr p = surface(259, 6, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < p->h; ++y)
+        for (int x = 0; x < p->w; ++x) {
+            const Uint32 a = static_cast<Uint32>(x < 256 ? x : 255 - (x - 256) * 100);
+            const Uint32 r = (y * 53 + x) & 0xff, g = (255 - x) & 0xff, b = (y * 97) & 0xff;
+            at(p.get(), x, y) = a << 24 | r << 16 | g << 8 | b;
+        }
+    return p;
+}
+
+// A busy background, its alpha byte set too, as a window surface's may be.
+void pattern(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) at(s, x, y) = 0x7f000000u | static_cast<Uint32>(x * 2654435761u ^ y * 40503u);
+}
+
+std::vector<Uint32> pixels(SDL_Surface* s) {
+    std::vector<Uint32> out;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) out.push_back(at(s, x, y));
+    return out;
+}
+
+struct Case {
+    const char* name;
+    int x, y;       // the picture's or the fill's top-left corner
+    SDL_Rect clip;  // target pixels that may change
+};
+
+const Case cases[] = {
+    {"inside", 12, 5, {0, 0, 300, 20}},
+    {"off the left and top", -7, -3, {0, 0, 300, 20}},
+    {"off the right and bottom", 61, 17, {0, 0, 300, 20}},
+    {"cut by the clip", 3, 2, {20, 3, 131, 2}},
+    {"clip beyond the target", 0, 0, {-50, -50, 500, 500}},
+    {"outside the clip", 0, 0, {280, 0, 20, 20}},
+};
+
+const Uint32 formats[] = {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888};
+
+// Draws on target through SDL's software renderer, as the renderer did before it drew directly.
+template <class F>
+void through_sdl(SDL_Surface* target, const SDL_Rect& clip, F draw) {
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(r, nullptr) << SDL_GetError();
+    SDL_RenderSetClipRect(r, &clip);
+    draw(r);
+    SDL_RenderPresent(r);
+    SDL_DestroyRenderer(r);
+}
+
+TEST(DirectDraw, BlendEqualsSdlsSoftwareRenderer) {
+    const SurfacePtr picture = every_opacity();
+    for (Uint32 format : formats)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << SDL_GetPixelFormatName(format) << ", " << c.name);
+            SurfacePtr want = surface(300, 20, format), got = surface(300, 20, format);
+            pattern(want.get());
+            pattern(got.get());
+            ASSERT_TRUE(sdl::drawable_directly(got.get()));
+            through_sdl(want.get(), c.clip, [&](SDL_Renderer* r) {
+                SDL_Texture* t = SDL_CreateTextureFromSurface(r, picture.get());
+                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                const SDL_Rect dst{c.x, c.y, picture->w, picture->h};
+                SDL_RenderCopy(r, t, nullptr, &dst);
+                SDL_DestroyTexture(t);
+            });
+            sdl::direct_blend(got.get(), c.clip, picture.get(), c.x, c.y);
+            EXPECT_EQ(pixels(got.get()), pixels(want.get()));
+        }
+}
+
+TEST(DirectDraw, FillEqualsSdlsSoftwareRenderer) {
+    const rt::Color colour{12, 200, 99};
+    for (Uint32 format : formats)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << SDL_GetPixelFormatName(format) << ", " << c.name);
+            SurfacePtr want = surface(300, 20, format), got = surface(300, 20, format);
+            pattern(want.get());
+            pattern(got.get());
+            const SDL_Rect r{c.x, c.y, 250, 13};
+            through_sdl(want.get(), c.clip, [&](SDL_Renderer* sr) {
+                SDL_SetRenderDrawBlendMode(sr, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(sr, colour.r, colour.g, colour.b, 255);
+                SDL_RenderFillRect(sr, &r);
+            });
+            sdl::direct_fill(got.get(), c.clip, r, colour);
+            EXPECT_EQ(pixels(got.get()), pixels(want.get()));
+        }
+}
+
+TEST(DirectDraw, OnlyPlain32BitSurfacesAreDrawnOnDirectly) {
+    EXPECT_FALSE(sdl::drawable_directly(nullptr));
+    EXPECT_FALSE(sdl::drawable_directly(surface(4, 4, SDL_PIXELFORMAT_RGB565).get()));
+    EXPECT_FALSE(sdl::drawable_directly(surface(4, 4, SDL_PIXELFORMAT_ABGR8888).get()));
+    EXPECT_TRUE(sdl::drawable_directly(surface(4, 4, SDL_PIXELFORMAT_RGB888).get()));
+}
+
+} // namespace
