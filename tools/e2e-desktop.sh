@@ -3,7 +3,8 @@
 # (Xvfb, 1920x1080), found by its title. The window must fit the screen in
 # portrait; a first start on a Czech desktop shows the intro, then the lock
 # question (and stores Czech), "No" leads to the main menu: white, buttons in
-# the main colour, the version lines at the bottom right, clouds that drift. A
+# the main colour, the version lines at the bottom right, the picture out to
+# the window's last row and column, clouds that drift. A
 # first start on a German desktop writes nothing.
 # Usage: tools/e2e-desktop.sh BINARY
 set -euo pipefail
@@ -142,6 +143,16 @@ column="$(( ww / 2 ))x$(( wh / 4 ))+$(( ww / 4 ))+$(( wh * 22 / 100 ))"
 buttons=$(blue "$work/a.png" "$column")
 echo "menu buttons: main colour on $buttons of the column"
 ge "$buttons" 0.25 || fail "no menu buttons in the main colour"
+
+# The picture reaches the window's last row and column: not one black pixel there.
+import -window "$win" "$work/window.png" || fail "window capture failed"
+black_fx='(r + g + b < 0.02) ? 1 : 0'
+edge_black() { convert "$work/window.png" -crop "$1" +repage -fx "$black_fx" -format '%[fx:mean]' info:; }
+last_row=$(edge_black "${ww}x1+0+$(( wh - 1 ))")
+last_col=$(edge_black "1x${wh}+$(( ww - 1 ))+0")
+echo "black in the last row: $last_row, in the last column: $last_col"
+ge 0 "$last_row" || fail "the window's last row is black in places ($last_row of it)"
+ge 0 "$last_col" || fail "the window's last column is black in places ($last_col of it)"
 
 # The clouds drift: a second later the sky differs (the buttons do not move).
 sleep 1
