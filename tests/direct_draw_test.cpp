@@ -1,13 +1,15 @@
 // Drawing straight into a software target gives, pixel for pixel, what SDL's
-// software renderer draws: every opacity, both 32-bit target formats, rows
-// whose length is no multiple of four, pictures and fills cut by the clip and
-// by the target's edges.
+// software renderer draws: every opacity, clear and opaque runs, clear margins
+// that differ row by row, both 32-bit target formats, rows whose length is no
+// multiple of the vector width, pictures and fills cut by the clip and by the
+// target's edges, on every vector loop this processor can run.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <memory>
 #include <vector>
 
+#include "platform/sdl/blend.h"
 #include "platform/sdl/direct_draw.h"
 
 namespace {
@@ -22,12 +24,15 @@ Uint32& at(SDL_Surface* s, int x, int y) {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x];
 }
 
-// A picture with every opacity along its rows, in colours that differ row by row.
+// A picture with every opacity, in colours that differ row by row, with a clear
+// margin on either side that grows row by row, an opaque run and a clear hole.
 SurfacePtr every_opacity() {
-    SurfacePtr p = surface(259, 6, SDL_PIXELFORMAT_ARGB8888);
+    SurfacePtr p = surface(301, 8, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < p->h; ++y)
         for (int x = 0; x < p->w; ++x) {
-            const Uint32 a = static_cast<Uint32>(x < 256 ? x : 255 - (x - 256) * 100);
+            Uint32 a = static_cast<Uint32>(x * 7 + y * 13) & 0xff;
+            if (x >= 40 && x < 60) a = 255;
+            if ((x >= 60 && x < 80) || x < 3 * y + 1 || x >= p->w - 2 * y - 1) a = 0;
             const Uint32 r = (y * 53 + x) & 0xff, g = (255 - x) & 0xff, b = (y * 97) & 0xff;
             at(p.get(), x, y) = a << 24 | r << 16 | g << 8 | b;
         }
@@ -54,12 +59,12 @@ struct Case {
 };
 
 const Case cases[] = {
-    {"inside", 12, 5, {0, 0, 300, 20}},
-    {"off the left and top", -7, -3, {0, 0, 300, 20}},
-    {"off the right and bottom", 61, 17, {0, 0, 300, 20}},
-    {"cut by the clip", 3, 2, {20, 3, 131, 2}},
+    {"inside", 12, 5, {0, 0, 340, 20}},
+    {"off the left and top", -7, -3, {0, 0, 340, 20}},
+    {"off the right and bottom", 61, 17, {0, 0, 340, 20}},
+    {"cut by the clip", 3, 2, {20, 3, 131, 4}},
     {"clip beyond the target", 0, 0, {-50, -50, 500, 500}},
-    {"outside the clip", 0, 0, {280, 0, 20, 20}},
+    {"outside the clip", 0, 0, {320, 0, 20, 20}},
 };
 
 const Uint32 formats[] = {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888};
@@ -77,42 +82,55 @@ void through_sdl(SDL_Surface* target, const SDL_Rect& clip, F draw) {
 
 TEST(DirectDraw, BlendEqualsSdlsSoftwareRenderer) {
     const SurfacePtr picture = every_opacity();
-    for (Uint32 format : formats)
-        for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << SDL_GetPixelFormatName(format) << ", " << c.name);
-            SurfacePtr want = surface(300, 20, format), got = surface(300, 20, format);
-            pattern(want.get());
-            pattern(got.get());
-            ASSERT_TRUE(sdl::drawable_directly(got.get()));
-            through_sdl(want.get(), c.clip, [&](SDL_Renderer* r) {
-                SDL_Texture* t = SDL_CreateTextureFromSurface(r, picture.get());
-                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-                const SDL_Rect dst{c.x, c.y, picture->w, picture->h};
-                SDL_RenderCopy(r, t, nullptr, &dst);
-                SDL_DestroyTexture(t);
-            });
-            sdl::direct_blend(got.get(), c.clip, picture.get(), c.x, c.y);
-            EXPECT_EQ(pixels(got.get()), pixels(want.get()));
-        }
+    const std::vector<sdl::RowSpan> spans = sdl::painted_spans(picture.get());
+    for (sdl::BlendKernel kernel : sdl::blend_kernels()) {
+        const sdl::BlendKernel was = sdl::use_blend_kernel(kernel);
+        for (Uint32 format : formats)
+            for (const Case& c : cases)
+                for (const auto* painted : {&spans, static_cast<const std::vector<sdl::RowSpan>*>(nullptr)}) {
+                    SCOPED_TRACE(testing::Message() << "kernel " << static_cast<int>(kernel) << ", "
+                                                    << SDL_GetPixelFormatName(format) << ", " << c.name
+                                                    << (painted ? ", painted spans" : ", whole rows"));
+                    SurfacePtr want = surface(340, 20, format), got = surface(340, 20, format);
+                    pattern(want.get());
+                    pattern(got.get());
+                    ASSERT_TRUE(sdl::drawable_directly(got.get()));
+                    through_sdl(want.get(), c.clip, [&](SDL_Renderer* r) {
+                        SDL_Texture* t = SDL_CreateTextureFromSurface(r, picture.get());
+                        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                        const SDL_Rect dst{c.x, c.y, picture->w, picture->h};
+                        SDL_RenderCopy(r, t, nullptr, &dst);
+                        SDL_DestroyTexture(t);
+                    });
+                    sdl::direct_blend(got.get(), c.clip, picture.get(), c.x, c.y, painted);
+                    EXPECT_EQ(pixels(got.get()), pixels(want.get()));
+                }
+        sdl::use_blend_kernel(was);
+    }
 }
 
 TEST(DirectDraw, FillEqualsSdlsSoftwareRenderer) {
     const rt::Color colour{12, 200, 99};
-    for (Uint32 format : formats)
-        for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << SDL_GetPixelFormatName(format) << ", " << c.name);
-            SurfacePtr want = surface(300, 20, format), got = surface(300, 20, format);
-            pattern(want.get());
-            pattern(got.get());
-            const SDL_Rect r{c.x, c.y, 250, 13};
-            through_sdl(want.get(), c.clip, [&](SDL_Renderer* sr) {
-                SDL_SetRenderDrawBlendMode(sr, SDL_BLENDMODE_NONE);
-                SDL_SetRenderDrawColor(sr, colour.r, colour.g, colour.b, 255);
-                SDL_RenderFillRect(sr, &r);
-            });
-            sdl::direct_fill(got.get(), c.clip, r, colour);
-            EXPECT_EQ(pixels(got.get()), pixels(want.get()));
-        }
+    for (sdl::BlendKernel kernel : sdl::blend_kernels()) {
+        const sdl::BlendKernel was = sdl::use_blend_kernel(kernel);
+        for (Uint32 format : formats)
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message() << "kernel " << static_cast<int>(kernel) << ", "
+                                                << SDL_GetPixelFormatName(format) << ", " << c.name);
+                SurfacePtr want = surface(340, 20, format), got = surface(340, 20, format);
+                pattern(want.get());
+                pattern(got.get());
+                const SDL_Rect r{c.x, c.y, 250, 13};
+                through_sdl(want.get(), c.clip, [&](SDL_Renderer* sr) {
+                    SDL_SetRenderDrawBlendMode(sr, SDL_BLENDMODE_NONE);
+                    SDL_SetRenderDrawColor(sr, colour.r, colour.g, colour.b, 255);
+                    SDL_RenderFillRect(sr, &r);
+                });
+                sdl::direct_fill(got.get(), c.clip, r, colour);
+                EXPECT_EQ(pixels(got.get()), pixels(want.get()));
+            }
+        sdl::use_blend_kernel(was);
+    }
 }
 
 TEST(DirectDraw, OnlyPlain32BitSurfacesAreDrawnOnDirectly) {

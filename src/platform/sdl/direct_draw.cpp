@@ -1,6 +1,7 @@
 #include "platform/sdl/direct_draw.h"
 
 #include <SDL.h>
+#include <algorithm>
 
 #include "platform/sdl/blend.h"
 
@@ -38,11 +39,32 @@ void direct_fill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& r, r
     for (int y = d.y; y < d.y + d.h; ++y) fill_row(row(target, y) + d.x, pixel, d.w);
 }
 
-void direct_blend(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* picture, int x, int y) {
+std::vector<RowSpan> painted_spans(const SDL_Surface* picture) {
+    std::vector<RowSpan> out(static_cast<std::size_t>(picture->h));
+    for (int y = 0; y < picture->h; ++y) {
+        const Uint32* p = row(picture, y);
+        int x0 = 0, x1 = picture->w;
+        while (x0 < x1 && (p[x0] >> 24) == 0) ++x0;
+        while (x1 > x0 && (p[x1 - 1] >> 24) == 0) --x1;
+        out[static_cast<std::size_t>(y)] = {x0, x1};
+    }
+    return out;
+}
+
+void direct_blend(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* picture, int x, int y,
+                  const std::vector<RowSpan>* spans) {
     const SDL_Rect d = clipped(target, clip, {x, y, picture->w, picture->h});
     if (d.w <= 0 || d.h <= 0) return;
-    for (int j = 0; j < d.h; ++j)
-        blend_row(row(target, d.y + j) + d.x, row(picture, d.y - y + j) + (d.x - x), d.w);
+    for (int j = 0; j < d.h; ++j) {
+        const int py = d.y - y + j; // the picture's row
+        int x0 = d.x, x1 = d.x + d.w;
+        if (spans) {
+            const RowSpan& s = (*spans)[static_cast<std::size_t>(py)];
+            x0 = std::max(x0, x + s.x0);
+            x1 = std::min(x1, x + s.x1);
+        }
+        if (x1 > x0) blend_row(row(target, d.y + j) + x0, row(picture, py) + (x0 - x), x1 - x0);
+    }
 }
 
 } // namespace sdl

@@ -460,7 +460,7 @@ void Renderer::blit(CachedTexture& t, double x, double y, double lx, double ly, 
     const bool plain = turn == 0 && !flip_x && !flip_y;
     if (plain && target_ && t.pixels && dst.w == t.w && dst.h == t.h) {
         SDL_RenderFlush(r_);
-        direct_blend(target_, direct_clip(), t.pixels, port_.x + dst.x, port_.y + dst.y);
+        direct_blend(target_, direct_clip(), t.pixels, port_.x + dst.x, port_.y + dst.y, &t.spans);
         return;
     }
     SDL_Texture* tex = cache_.texture(t);

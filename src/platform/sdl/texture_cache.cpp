@@ -1,6 +1,7 @@
 #include "platform/sdl/texture_cache.h"
 
 #include <SDL.h>
+#include <utility>
 
 namespace sdl {
 
@@ -48,9 +49,10 @@ void TextureCache::evict_to(std::size_t budget) {
 
 CachedTexture* TextureCache::put(const std::string& key, SDL_Surface* surface) {
     if (!surface) return nullptr;
-    CachedTexture made{nullptr, nullptr, surface->w, surface->h};
+    CachedTexture made{nullptr, nullptr, {}, surface->w, surface->h};
     if (keep_pixels_) {
         made.pixels = surface;
+        made.spans = painted_spans(surface);
     } else {
         made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
@@ -67,7 +69,7 @@ CachedTexture* TextureCache::put(const std::string& key, SDL_Surface* surface) {
     evict_to(budget_ > bytes ? budget_ - bytes : 0);
     lru_.push_front(key);
     Entry& e = map_[key];
-    e.tex = made;
+    e.tex = std::move(made);
     e.lru = lru_.begin();
     bytes_ += bytes;
     return &e.tex;

@@ -7,6 +7,9 @@
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include "platform/sdl/direct_draw.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -17,6 +20,7 @@ namespace sdl {
 struct CachedTexture {
     SDL_Texture* texture = nullptr;
     SDL_Surface* pixels = nullptr; // ARGB8888, kept only by a cache that keeps pixels
+    std::vector<RowSpan> spans;    // with the pixels: what each row paints
     int w = 0, h = 0;
 };
 
