@@ -2,7 +2,8 @@
 // software renderer draws: every opacity, clear and opaque runs, clear margins
 // that differ row by row, both 32-bit target formats, rows whose length is no
 // multiple of the vector width, pictures and fills cut by the clip and by the
-// target's edges, on every vector loop this processor can run.
+// target's edges, an opacity applied while blending as if baked into the
+// picture, on every vector loop this processor can run.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -80,31 +81,46 @@ void through_sdl(SDL_Surface* target, const SDL_Rect& clip, F draw) {
     SDL_DestroyRenderer(r);
 }
 
+// The picture with its alpha scaled by opacity / full_opacity, rounded down.
+SurfacePtr faded(SDL_Surface* picture, int opacity) {
+    SurfacePtr p = surface(picture->w, picture->h, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < p->h; ++y)
+        for (int x = 0; x < p->w; ++x) {
+            const Uint32 px = at(picture, x, y);
+            at(p.get(), x, y) = (px & 0x00ffffffu) | ((px >> 24) * static_cast<Uint32>(opacity) / sdl::full_opacity) << 24;
+        }
+    return p;
+}
+
 TEST(DirectDraw, BlendEqualsSdlsSoftwareRenderer) {
     const SurfacePtr picture = every_opacity();
     const std::vector<sdl::RowSpan> spans = sdl::painted_spans(picture.get());
+    const std::vector<sdl::RowSpan>* row_spans[] = {&spans, nullptr};
     for (sdl::BlendKernel kernel : sdl::blend_kernels()) {
         const sdl::BlendKernel was = sdl::use_blend_kernel(kernel);
-        for (Uint32 format : formats)
-            for (const Case& c : cases)
-                for (const auto* painted : {&spans, static_cast<const std::vector<sdl::RowSpan>*>(nullptr)}) {
-                    SCOPED_TRACE(testing::Message() << "kernel " << static_cast<int>(kernel) << ", "
-                                                    << SDL_GetPixelFormatName(format) << ", " << c.name
-                                                    << (painted ? ", painted spans" : ", whole rows"));
-                    SurfacePtr want = surface(340, 20, format), got = surface(340, 20, format);
-                    pattern(want.get());
-                    pattern(got.get());
-                    ASSERT_TRUE(sdl::drawable_directly(got.get()));
-                    through_sdl(want.get(), c.clip, [&](SDL_Renderer* r) {
-                        SDL_Texture* t = SDL_CreateTextureFromSurface(r, picture.get());
-                        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-                        const SDL_Rect dst{c.x, c.y, picture->w, picture->h};
-                        SDL_RenderCopy(r, t, nullptr, &dst);
-                        SDL_DestroyTexture(t);
-                    });
-                    sdl::direct_blend(got.get(), c.clip, picture.get(), c.x, c.y, painted);
-                    EXPECT_EQ(pixels(got.get()), pixels(want.get()));
-                }
+        for (int opacity : {sdl::full_opacity, 41, 1}) {
+            const SurfacePtr baked = faded(picture.get(), opacity);
+            for (Uint32 format : formats)
+                for (const Case& c : cases)
+                    for (const auto* painted : row_spans) {
+                        SCOPED_TRACE(testing::Message() << "kernel " << static_cast<int>(kernel) << ", opacity "
+                                                        << opacity << ", " << SDL_GetPixelFormatName(format) << ", "
+                                                        << c.name << (painted ? ", painted spans" : ", whole rows"));
+                        SurfacePtr want = surface(340, 20, format), got = surface(340, 20, format);
+                        pattern(want.get());
+                        pattern(got.get());
+                        ASSERT_TRUE(sdl::drawable_directly(got.get()));
+                        through_sdl(want.get(), c.clip, [&](SDL_Renderer* r) {
+                            SDL_Texture* t = SDL_CreateTextureFromSurface(r, baked.get());
+                            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                            const SDL_Rect dst{c.x, c.y, picture->w, picture->h};
+                            SDL_RenderCopy(r, t, nullptr, &dst);
+                            SDL_DestroyTexture(t);
+                        });
+                        sdl::direct_blend(got.get(), c.clip, picture.get(), c.x, c.y, painted, opacity);
+                        EXPECT_EQ(pixels(got.get()), pixels(want.get()));
+                    }
+        }
         sdl::use_blend_kernel(was);
     }
 }

@@ -28,8 +28,14 @@ void fill_row_scalar(uint32_t* dst, uint32_t pixel, int n) {
     for (int i = 0; i < n; ++i) dst[i] = pixel;
 }
 
-void blend_row_scalar(uint32_t* dst, const uint32_t* src, int n) {
-    for (int i = 0; i < n; ++i) dst[i] = blend_pixel(dst[i], src[i]);
+// The source pixel with its alpha scaled by opacity / full_opacity, rounding down.
+uint32_t faded(uint32_t src, int opacity) {
+    const uint32_t a = (src >> 24) * static_cast<uint32_t>(opacity) / full_opacity;
+    return (src & 0x00ffffffu) | a << 24;
+}
+
+void blend_row_scalar(uint32_t* dst, const uint32_t* src, int n, int opacity) {
+    for (int i = 0; i < n; ++i) dst[i] = blend_pixel(dst[i], faded(src[i], opacity));
 }
 
 #if TT_BLEND_X86
@@ -44,23 +50,26 @@ void fill_row_sse2(uint32_t* dst, uint32_t pixel, int n) {
     fill_row_scalar(dst + i, pixel, n - i);
 }
 
-void blend_row_sse2(uint32_t* dst, const uint32_t* src, int n) {
+void blend_row_sse2(uint32_t* dst, const uint32_t* src, int n, int opacity) {
     int i = 0;
     const __m128i zero = _mm_setzero_si128();
     const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i byte = _mm_set1_epi32(255);
+    const __m128i fade = _mm_set1_epi32(opacity);
     const __m128i ff = _mm_set1_epi16(255);
     const __m128i alpha_lanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
     for (; i + 4 <= n; i += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        const __m128i sa = _mm_and_si128(s, alpha);
-        const __m128i clear = _mm_cmpeq_epi32(sa, zero), opaque = _mm_cmpeq_epi32(sa, alpha);
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        // The faded alpha, a x opacity >> 6, in the low half of each pixel.
+        __m128i a = _mm_srli_epi32(_mm_mullo_epi16(_mm_srli_epi32(s, 24), fade), 6);
+        const __m128i clear = _mm_cmpeq_epi32(a, zero), opaque = _mm_cmpeq_epi32(a, byte);
         if (_mm_movemask_epi8(clear) == 0xffff) continue;
+        s = _mm_or_si128(_mm_andnot_si128(alpha, s), _mm_slli_epi32(a, 24));
         if (_mm_movemask_epi8(opaque) == 0xffff) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
             continue;
         }
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        __m128i a = _mm_srli_epi32(s, 24);
         a = _mm_or_si128(a, _mm_slli_epi32(a, 16));                           // a in both halves of each pixel
         const __m128i a_lo = _mm_shuffle_epi32(a, _MM_SHUFFLE(1, 1, 0, 0)); // pixels 0 and 1, per channel
         const __m128i a_hi = _mm_shuffle_epi32(a, _MM_SHUFFLE(3, 3, 2, 2)); // pixels 2 and 3
@@ -74,7 +83,7 @@ void blend_row_sse2(uint32_t* dst, const uint32_t* src, int n) {
         const __m128i kept = _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(opaque, s));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(mixed, kept));
     }
-    blend_row_scalar(dst + i, src + i, n - i);
+    blend_row_scalar(dst + i, src + i, n - i, opacity);
 }
 
 // The same eight pixels at a time, for processors that have AVX2 (chosen at
@@ -94,23 +103,25 @@ __attribute__((target("avx2"))) inline __m256i mix_avx2(__m256i s16, __m256i d16
                             _mm256_mulhi_epu16(d16, _mm256_xor_si256(a16, ff)));
 }
 
-__attribute__((target("avx2"))) void blend_row_avx2(uint32_t* dst, const uint32_t* src, int n) {
+__attribute__((target("avx2"))) void blend_row_avx2(uint32_t* dst, const uint32_t* src, int n, int opacity) {
     int i = 0;
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    const __m256i byte = _mm256_set1_epi32(255);
+    const __m256i fade = _mm256_set1_epi32(opacity);
     const __m256i ff = _mm256_set1_epi16(255);
     const __m256i alpha_lanes = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
     for (; i + 8 <= n; i += 8) {
-        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-        const __m256i sa = _mm256_and_si256(s, alpha);
-        const __m256i clear = _mm256_cmpeq_epi32(sa, zero), opaque = _mm256_cmpeq_epi32(sa, alpha);
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        __m256i a = _mm256_srli_epi32(_mm256_mullo_epi16(_mm256_srli_epi32(s, 24), fade), 6);
+        const __m256i clear = _mm256_cmpeq_epi32(a, zero), opaque = _mm256_cmpeq_epi32(a, byte);
         if (_mm256_movemask_epi8(clear) == -1) continue;
+        s = _mm256_or_si256(_mm256_andnot_si256(alpha, s), _mm256_slli_epi32(a, 24));
         if (_mm256_movemask_epi8(opaque) == -1) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
             continue;
         }
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-        __m256i a = _mm256_srli_epi32(s, 24);
         a = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
         const __m256i a_lo = _mm256_shuffle_epi32(a, _MM_SHUFFLE(1, 1, 0, 0));
         const __m256i a_hi = _mm256_shuffle_epi32(a, _MM_SHUFFLE(3, 3, 2, 2));
@@ -121,7 +132,7 @@ __attribute__((target("avx2"))) void blend_row_avx2(uint32_t* dst, const uint32_
         out = _mm256_blendv_epi8(out, s, opaque);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
     }
-    blend_row_sse2(dst + i, src + i, n - i);
+    blend_row_sse2(dst + i, src + i, n - i, opacity);
 }
 
 bool has_avx2() {
@@ -132,7 +143,7 @@ bool has_avx2() {
 
 struct Kernels {
     void (*fill)(uint32_t*, uint32_t, int);
-    void (*blend)(uint32_t*, const uint32_t*, int);
+    void (*blend)(uint32_t*, const uint32_t*, int, int);
 };
 
 constexpr Kernels kernels[] = {
@@ -157,7 +168,7 @@ const Kernels* in_use = &kernels[fastest()];
 
 void fill_row(uint32_t* dst, uint32_t pixel, int n) { in_use->fill(dst, pixel, n); }
 
-void blend_row(uint32_t* dst, const uint32_t* src, int n) { in_use->blend(dst, src, n); }
+void blend_row(uint32_t* dst, const uint32_t* src, int n, int opacity) { in_use->blend(dst, src, n, opacity); }
 
 std::vector<BlendKernel> blend_kernels() {
     std::vector<BlendKernel> out{BlendKernel::scalar};

@@ -9,11 +9,16 @@
 
 namespace sdl {
 
+// Opacity is counted in steps of 1 / full_opacity.
+inline constexpr int full_opacity = 64;
+
 // Sets n pixels to one value.
 void fill_row(uint32_t* dst, uint32_t pixel, int n);
 
-// Blends n pixels of src (ARGB8888, unpremultiplied) over dst (ARGB8888 or XRGB8888).
-void blend_row(uint32_t* dst, const uint32_t* src, int n);
+// Blends n pixels of src (ARGB8888, unpremultiplied) over dst (ARGB8888 or
+// XRGB8888), each source alpha first scaled by opacity / full_opacity (rounded
+// down, as a picture with that opacity baked in has it).
+void blend_row(uint32_t* dst, const uint32_t* src, int n, int opacity = full_opacity);
 
 // The same for one pixel: what SDL writes for src over dst.
 uint32_t blend_pixel(uint32_t dst, uint32_t src);

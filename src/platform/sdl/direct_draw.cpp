@@ -52,7 +52,7 @@ std::vector<RowSpan> painted_spans(const SDL_Surface* picture) {
 }
 
 void direct_blend(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* picture, int x, int y,
-                  const std::vector<RowSpan>* spans) {
+                  const std::vector<RowSpan>* spans, int opacity) {
     const SDL_Rect d = clipped(target, clip, {x, y, picture->w, picture->h});
     if (d.w <= 0 || d.h <= 0) return;
     for (int j = 0; j < d.h; ++j) {
@@ -63,7 +63,7 @@ void direct_blend(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* 
             x0 = std::max(x0, x + s.x0);
             x1 = std::min(x1, x + s.x1);
         }
-        if (x1 > x0) blend_row(row(target, d.y + j) + x0, row(picture, py) + (x0 - x), x1 - x0);
+        if (x1 > x0) blend_row(row(target, d.y + j) + x0, row(picture, py) + (x0 - x), x1 - x0, opacity);
     }
 }
 

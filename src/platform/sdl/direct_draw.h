@@ -4,6 +4,7 @@
 // pictures blended at their own size. The pixels come out as SDL's would.
 #include <vector>
 
+#include "platform/sdl/blend.h"
 #include "runtime/draw_list.h"
 
 struct SDL_Surface;
@@ -25,9 +26,10 @@ struct RowSpan {
 // One span per row of an ARGB8888 picture.
 std::vector<RowSpan> painted_spans(const SDL_Surface* picture);
 
-// Blends an ARGB8888 picture over the target with its top-left corner at (x, y), within clip;
-// with its painted spans (one per row), only those.
+// Blends an ARGB8888 picture over the target with its top-left corner at (x, y), within clip,
+// at opacity / full_opacity (blend.h) as if that were baked into it; with its painted spans
+// (one per row), only those.
 void direct_blend(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* picture, int x, int y,
-                  const std::vector<RowSpan>* spans = nullptr);
+                  const std::vector<RowSpan>* spans = nullptr, int opacity = full_opacity);
 
 } // namespace sdl

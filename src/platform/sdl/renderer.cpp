@@ -380,17 +380,20 @@ void Renderer::sprite(const rt::SpriteCmd& c, double s) {
     if (w < 1 || h < 1) return;
     const int n = std::max<int>(1, static_cast<int>(def.frames.size()));
     const int frame = ((c.frame % n) + n) % n;
-    const std::string key = "S" + std::to_string(c.sprite) + "/" + std::to_string(frame) + "/" +
-                            std::to_string(w) + "x" + std::to_string(h) + "/" + color_key(c.tint) +
-                            "/" + std::to_string(step);
+    // Drawn straight into the target, a picture gets its opacity as it is
+    // blended, so one picture serves every opacity (clouds each have their own).
+    const bool fade_on_blit = target_ && cache_.keeps_pixels() && direct(fx, fy, c.rotation);
+    std::string key = "S" + std::to_string(c.sprite) + "/" + std::to_string(frame) + "/" + std::to_string(w) +
+                      "x" + std::to_string(h) + "/" + color_key(c.tint);
+    if (!fade_on_blit) key += "/" + std::to_string(step);
     CachedTexture* t = cache_.find(key);
     if (!t) {
         SDL_Surface* surf = images_.rasterise(c.sprite, frame, w, h);
-        bake(surf, c.tint, step);
+        bake(surf, c.tint, fade_on_blit ? alpha_steps : step);
         t = cache_.put(key, surf);
         if (!t) return;
     }
-    blit(*t, c.x * s, c.y * s, lx, ly, w, h, fx, fy, c.rotation);
+    blit(*t, c.x * s, c.y * s, lx, ly, w, h, fx, fy, c.rotation, fade_on_blit ? step : alpha_steps);
 }
 
 void Renderer::text(const rt::TextCmd& c, double s) {
@@ -449,18 +452,22 @@ void Renderer::text(const rt::TextCmd& c, double s) {
     const bool fx = c.xscale < 0, fy = c.yscale < 0;
     if (fx) lx = -(lx + w);
     if (fy) ly = -(ly + h);
-    blit(*t, c.x * s, c.y * s, lx, ly, w, h, fx, fy, c.rotation);
+    blit(*t, c.x * s, c.y * s, lx, ly, w, h, fx, fy, c.rotation, alpha_steps);
+}
+
+bool Renderer::direct(bool flip_x, bool flip_y, double rotation) {
+    return std::fmod(rotation, 360.0) == 0 && !flip_x && !flip_y;
 }
 
 void Renderer::blit(CachedTexture& t, double x, double y, double lx, double ly, double w, double h, bool flip_x,
-                    bool flip_y, double rotation) {
+                    bool flip_y, double rotation, int opacity) {
     SDL_Rect dst{px(x + lx), px(y + ly), px(w), px(h)};
     if (dst.w <= 0 || dst.h <= 0) return;
     const double turn = std::fmod(rotation, 360.0);
-    const bool plain = turn == 0 && !flip_x && !flip_y;
+    const bool plain = direct(flip_x, flip_y, rotation);
     if (plain && target_ && t.pixels && dst.w == t.w && dst.h == t.h) {
         SDL_RenderFlush(r_);
-        direct_blend(target_, direct_clip(), t.pixels, port_.x + dst.x, port_.y + dst.y, &t.spans);
+        direct_blend(target_, direct_clip(), t.pixels, port_.x + dst.x, port_.y + dst.y, &t.spans, opacity);
         return;
     }
     SDL_Texture* tex = cache_.texture(t);

@@ -24,7 +24,7 @@ struct SDL_Surface;
 namespace sdl {
 
 // Steps in which an opacity is baked into a cached picture.
-inline constexpr int alpha_steps = 64;
+inline constexpr int alpha_steps = full_opacity;
 // Default byte budget of the picture cache.
 inline constexpr std::size_t default_cache_bytes = 16u * 1024 * 1024;
 
@@ -71,11 +71,16 @@ private:
     void line(const rt::LineCmd& c, double s);
     void sprite(const rt::SpriteCmd& c, double s);
     void text(const rt::TextCmd& c, double s);
+    // Whether a picture drawn so goes straight into a software target's pixels
+    // (when it has its own size there, as rasterised pictures have).
+    static bool direct(bool flip_x, bool flip_y, double rotation);
     // Draws a cached picture whose local rectangle (relative to the reference
     // point (x, y)) starts at (lx, ly), mirrored as asked, rotated
-    // counterclockwise about the reference point.
+    // counterclockwise about the reference point. An opacity below
+    // alpha_steps is applied only to a picture drawn directly: others have it
+    // baked in.
     void blit(CachedTexture& t, double x, double y, double lx, double ly, double w, double h, bool flip_x,
-              bool flip_y, double rotation);
+              bool flip_y, double rotation, int opacity);
 
     SDL_Renderer* r_;
     const rt::AssetTable& assets_;
