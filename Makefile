@@ -30,7 +30,7 @@ test-asan: deps
 
 bench: build
 	$(BUILD)/tt_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
-	tools/measure-desktop.sh $(BUILD)/times-tables
+	tools/measure-desktop.sh $(BUILD)/times-tables $(BUILD)/tt_bare_window
 
 shots: build
 	$(BUILD)/tt_shots shots

@@ -96,7 +96,7 @@ for size in "${sizes[@]}"; do
     for _ in $(seq "$runs"); do
         # Lock declined: after the intro the game rests at its main menu.
         launch_game $'[Parent]\nEnable=2'
-        sleep 4 # past the intro's 171 frames
+        sleep 10 # past the intro (171 frames) and until the clouds fill the sky
         eval "$(DISPLAY=":$disp" xdotool getwindowgeometry --shell "$win")"
         ww=$WIDTH wh=$HEIGHT
         menu+=("$(cpu)")
