@@ -154,16 +154,16 @@ echo "black in the last row: $last_row, in the last column: $last_col"
 ge 0 "$last_row" || fail "the window's last row is black in places ($last_row of it)"
 ge 0 "$last_col" || fail "the window's last column is black in places ($last_col of it)"
 
-# The clouds drift: a second later the sky differs (the buttons do not move).
+# The clouds drift: a second later the picture differs. Nothing else moves at
+# rest, and the first shot has clouds on it (the light grey above), so the
+# whole window is compared: each cloud starts at a random height, and a band
+# of the window, as once compared, holds none in about one start in five.
 sleep 1
 alive
 shot "$work/b.png"
-sky="${ww}x$(( wh * 18 / 100 ))+0+$(( wh * 62 / 100 ))"
-convert "$work/a.png" -crop "$sky" +repage "$work/a_c.png"
-convert "$work/b.png" -crop "$sky" +repage "$work/b_c.png"
-moved=$(compare -metric AE "$work/a_c.png" "$work/b_c.png" null: 2>&1 || true)
+moved=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)
 moved=${moved%% *}
-echo "sky pixels changed in 1 s: $moved"
+echo "pixels changed in 1 s: $moved"
 ge "$moved" 50 || fail "clouds do not drift (only $moved pixels changed in a second)"
 kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null || true; app_pid=''
 
