@@ -52,7 +52,7 @@ crash-test: build
 
 bench: build
 	$(BUILD)/tt_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
-	tools/measure-desktop.sh $(BUILD)/times-tables
+	tools/measure-desktop.sh $(BUILD)/times-tables $(BUILD)/tt_bare_window
 
 SHOTS_LANGUAGES ?= en
 shots: build

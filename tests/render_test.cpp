@@ -4,8 +4,11 @@
 
 #include <cstdlib>
 
+#include "platform/offscreen/canvas.h"
 #include "platform/offscreen/offscreen_host.h"
+#include "platform/sdl/asset_dir.h"
 #include "platform/sdl/fit.h"
+#include "platform/sdl/fonts.h"
 
 namespace {
 
@@ -216,6 +219,44 @@ TEST(WindowFit, PortraitCanvasFitsTheScreenAndPointsMapBack) {
     EXPECT_NEAR(lb.to_canvas_y(1080), 1920, 1e-9);
     EXPECT_LT(lb.to_canvas_x(5), 0);      // in the left bar: off the canvas
     EXPECT_GT(lb.to_canvas_x(695), 1080); // in the right bar
+
+    // The 607 x 1080 window of that screen is a little wider than 1080 x 1920 is
+    // tall: less than a pixel would be left below, so the canvas covers it all.
+    const sdl::Letterbox fit = sdl::letterbox(1080, 1920, 607, 1080);
+    EXPECT_EQ(fit.ox, 0);
+    EXPECT_EQ(fit.oy, 0);
+    EXPECT_GE(1920 * fit.k, 1080);
+    EXPECT_GE(1080 * fit.k, 607);
+    EXPECT_LT(1080 * fit.k, 608);                // under a pixel cut off at the right
+    EXPECT_LT(fit.to_canvas_y(1079.5), 1920);    // the last row and column show the canvas
+    EXPECT_LT(fit.to_canvas_x(606.5), 1080);
+}
+
+TEST(WindowFit, TheDrawnPictureReachesTheLastRowAndColumnOfTheWindow) {
+    sdl::Fonts fonts(fixture(), sdl::font_dirs());
+    const struct {
+        int w, h;
+    } windows[] = {{607, 1080}, {1215, 2160}, {540, 960}, {700, 1080}};
+    for (const auto& win : windows) {
+        SCOPED_TRACE(testing::Message() << win.w << "x" << win.h);
+        offscreen::Canvas window(fixture(), fonts, win.w, win.h);
+        ASSERT_TRUE(window.ok());
+        rt::DrawList l;
+        l.canvas_width = l.gui_width = 1080;
+        l.canvas_height = l.gui_height = 1920;
+        l.items.push_back({rt::Pass::Scene, rt::RectCmd{0, 0, 1080, 1920, rt::c_white, 1}});
+        window.draw(l);
+        const std::vector<uint32_t> px = window.pixels();
+        auto at = [&](int x, int y) { return px[static_cast<std::size_t>(y) * win.w + x]; };
+        // Where the aspects differ by more than a pixel, black bars stay at the sides.
+        const int bar = static_cast<int>(sdl::letterbox(1080, 1920, win.w, win.h).ox);
+        for (int x = bar; x < win.w - bar; ++x) ASSERT_EQ(at(x, win.h - 1), 0xffffffffu) << "last row, x " << x;
+        for (int y = 0; y < win.h; ++y) ASSERT_EQ(at(win.w - 1 - bar, y), 0xffffffffu) << "last column, y " << y;
+        if (bar > 0) {
+            EXPECT_EQ(at(win.w - 1, 0), black);
+            EXPECT_EQ(at(0, win.h - 1), black);
+        }
+    }
 }
 
 } // namespace

@@ -3,9 +3,10 @@
 # (Xvfb, 1920x1080), found by its title. The window must fit the screen in
 # portrait; a first start on a Czech desktop shows the intro, then the lock
 # question (and stores Czech), "No" leads to the main menu: white, buttons in
-# the main colour, the version lines at the bottom right, clouds that drift.
-# First starts in English and each further language store that language; one
-# in a language the game does not have writes nothing.
+# the main colour, the version lines at the bottom right, the picture out to
+# the window's last row and column, clouds that drift. First starts in English
+# and each further language store that language; one in a language the game
+# does not have writes nothing.
 # Usage: tools/e2e-desktop.sh BINARY
 set -euo pipefail
 unset LANGUAGE # it would outrank LANG in the game's choice of language
@@ -145,16 +146,26 @@ buttons=$(blue "$work/a.png" "$column")
 echo "menu buttons: main colour on $buttons of the column"
 ge "$buttons" 0.25 || fail "no menu buttons in the main colour"
 
-# The clouds drift: a second later the sky differs (the buttons do not move).
+# The picture reaches the window's last row and column: not one black pixel there.
+import -window "$win" "$work/window.png" || fail "window capture failed"
+black_fx='(r + g + b < 0.02) ? 1 : 0'
+edge_black() { convert "$work/window.png" -crop "$1" +repage -fx "$black_fx" -format '%[fx:mean]' info:; }
+last_row=$(edge_black "${ww}x1+0+$(( wh - 1 ))")
+last_col=$(edge_black "1x${wh}+$(( ww - 1 ))+0")
+echo "black in the last row: $last_row, in the last column: $last_col"
+ge 0 "$last_row" || fail "the window's last row is black in places ($last_row of it)"
+ge 0 "$last_col" || fail "the window's last column is black in places ($last_col of it)"
+
+# The clouds drift: a second later the picture differs. Nothing else moves at
+# rest, and the first shot has clouds on it (the light grey above), so the
+# whole window is compared: each cloud starts at a random height, and a band
+# of the window, as once compared, holds none in about one start in five.
 sleep 1
 alive
 shot "$work/b.png"
-sky="${ww}x$(( wh * 18 / 100 ))+0+$(( wh * 62 / 100 ))"
-convert "$work/a.png" -crop "$sky" +repage "$work/a_c.png"
-convert "$work/b.png" -crop "$sky" +repage "$work/b_c.png"
-moved=$(compare -metric AE "$work/a_c.png" "$work/b_c.png" null: 2>&1 || true)
+moved=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)
 moved=${moved%% *}
-echo "sky pixels changed in 1 s: $moved"
+echo "pixels changed in 1 s: $moved"
 ge "$moved" 50 || fail "clouds do not drift (only $moved pixels changed in a second)"
 kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null || true; app_pid=''
 

@@ -1,54 +1,127 @@
 #!/usr/bin/env bash
-# Runs the desktop game under Xvfb at its main menu for a while and prints
-# its average CPU use (% of one core) and peak resident memory.
-# Usage: tools/measure-desktop.sh BINARY [SECONDS]
+# The desktop game's idle CPU under Xvfb beside its floor, measured in the same
+# run: the game resting at its main menu (clouds drifting) against a bare SDL
+# window of the same size that clears and presents itself every frame, with the
+# same software rendering. Each screen size gets RUNS alternating runs of both;
+# the figures are % of one core, median (min-max), and the ratio of medians.
+# Then the still lock page of a first start, and the game's peak memory.
+# Usage: tools/measure-desktop.sh GAME BARE_WINDOW [SECONDS] [RUNS]
 set -euo pipefail
 
-bin=${1:?usage: $0 BINARY [SECONDS]}
-secs=${2:-10}
-[[ -x $bin ]] || { echo "measure-desktop: $bin is not executable" >&2; exit 2; }
+game=${1:?usage: $0 GAME BARE_WINDOW [SECONDS] [RUNS]}
+bare=${2:?usage: $0 GAME BARE_WINDOW [SECONDS] [RUNS]}
+secs=${3:-8}
+runs=${4:-5}
+sizes=(1920x1080 3840x2160)
+for b in "$game" "$bare"; do
+    [[ -x $b ]] || { echo "measure-desktop: $b is not executable" >&2; exit 2; }
+done
 
 work=$(mktemp -d /tmp/tt-measure-XXXXXX)
 xvfb_pid='' app_pid=''
-cleanup() {
+stop_app() {
     [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    app_pid=''
+}
+stop_xvfb() {
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=''
+}
+cleanup() {
+    stop_app || true
+    stop_xvfb || true
     rm -rf "$work"
 }
 trap cleanup EXIT
-
 source "$(dirname "$0")/xvfb.sh"
-start_xvfb "$work/xvfb.log" || { echo "measure-desktop: Xvfb did not start" >&2; exit 1; }
 
-# Lock declined: after the intro the game rests at its main menu with drifting clouds.
-mkdir -p "$work/home/.local/share/times-tables"
-printf '[Parent]\nEnable=2\n' >"$work/home/.local/share/times-tables/config.ini"
-DISPLAY=":$disp" HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" \
-    "$bin" >"$work/app.log" 2>&1 &
-app_pid=$!
+die() {
+    echo "measure-desktop: $*" >&2
+    [[ -s $work/app.log ]] && tail -n 20 "$work/app.log" >&2
+    exit 1
+}
 
-# Start-up is not part of the idle figure: wait for the window first.
-for _ in $(seq 100); do
-    DISPLAY=":$disp" xdotool search --name "Times Tables" >/dev/null 2>&1 && break
-    sleep 0.05
-done
-sleep 4 # past the intro's 171 frames
+# launch TITLE CMD...: starts a program on the display and waits for its window.
+launch() {
+    local title=$1
+    shift
+    DISPLAY=":$disp" "$@" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    win=''
+    for _ in $(seq 200); do
+        kill -0 "$app_pid" 2>/dev/null || die "$1 exited"
+        win=$(DISPLAY=":$disp" xdotool search --name "^$title\$" 2>/dev/null | head -n 1 || true)
+        [[ -n $win ]] && return 0
+        sleep 0.05
+    done
+    die "no window named \"$title\" within 10 s"
+}
 
+# The game with a fresh player folder; a config.ini line or none.
+launch_game() {
+    rm -rf "$work/home"
+    mkdir -p "$work/home/.local/share/times-tables"
+    [[ -n $1 ]] && printf '%s\n' "$1" >"$work/home/.local/share/times-tables/config.ini"
+    launch "Times Tables" env HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" LANG=C.UTF-8 "$game"
+}
+
+# CPU of the running program over secs seconds, % of one core.
 tck=$(getconf CLK_TCK)
-ticks() { awk '{print $14 + $15}' "/proc/$app_pid/stat"; }
-t0=$(ticks); s0=$(date +%s.%N)
-peak=0
-end=$(( $(date +%s) + secs ))
-while (( $(date +%s) < end )); do
-    kill -0 "$app_pid" 2>/dev/null || { echo "measure-desktop: the game exited" >&2; cat "$work/app.log" >&2; exit 1; }
-    hwm=$(awk '/^VmHWM:/ {print $2}' "/proc/$app_pid/status")
-    (( hwm > peak )) && peak=$hwm
-    sleep 0.5
-done
-t1=$(ticks); s1=$(date +%s.%N)
-hwm=$(awk '/^VmHWM:/ {print $2}' "/proc/$app_pid/status"); (( hwm > peak )) && peak=$hwm
+cpu() {
+    local t0 t1 s0 s1 end
+    ticks() { awk '{print $14 + $15}' "/proc/$app_pid/stat"; }
+    t0=$(ticks); s0=$(date +%s.%N)
+    end=$(( $(date +%s) + secs ))
+    while (( $(date +%s) < end )); do
+        kill -0 "$app_pid" 2>/dev/null || die "the program exited while measured"
+        sleep 0.5
+    done
+    t1=$(ticks); s1=$(date +%s.%N)
+    awk -v t0="$t0" -v t1="$t1" -v s0="$s0" -v s1="$s1" -v tck="$tck" \
+        'BEGIN { printf "%.2f", 100 * (t1 - t0) / tck / (s1 - s0) }'
+}
 
-awk -v t0="$t0" -v t1="$t1" -v s0="$s0" -v s1="$s1" -v tck="$tck" -v peak="$peak" 'BEGIN {
-    printf "cpu: %.1f %% of one core over %.1f s\n", 100 * (t1 - t0) / tck / (s1 - s0), s1 - s0
-    printf "peak rss: %.1f MB\n", peak / 1024
-}'
+# "median (min-max)" of the numbers given.
+summary() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END {
+    m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "%5.2f %% (%.2f-%.2f)", m, v[1], v[NR] }'; }
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END {
+    print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+peak=0
+echo "idle CPU, % of one core, median (min-max) of $runs runs of ${secs} s each"
+for size in "${sizes[@]}"; do
+    start_xvfb "$work/xvfb.log" "$size" || die "Xvfb did not start at $size"
+    menu=() floor=()
+    for _ in $(seq "$runs"); do
+        # Lock declined: after the intro the game rests at its main menu.
+        launch_game $'[Parent]\nEnable=2'
+        sleep 10 # past the intro (171 frames) and until the clouds fill the sky
+        eval "$(DISPLAY=":$disp" xdotool getwindowgeometry --shell "$win")"
+        ww=$WIDTH wh=$HEIGHT
+        menu+=("$(cpu)")
+        hwm=$(awk '/^VmHWM:/ {print $2}' "/proc/$app_pid/status")
+        (( hwm > peak )) && peak=$hwm
+        stop_app
+        launch "Bare Window" "$bare" "$ww" "$wh"
+        sleep 1
+        floor+=("$(cpu)")
+        stop_app
+    done
+    ratio=$(awk -v a="$(median "${menu[@]}")" -v b="$(median "${floor[@]}")" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
+    printf 'screen %-9s window %4dx%-4d  main menu %s  bare window %s  ratio %sx\n' \
+        "$size" "$ww" "$wh" "$(summary "${menu[@]}")" "$(summary "${floor[@]}")" "$ratio"
+    if [[ $size == "${sizes[0]}" ]]; then
+        # A first start waits at the lock question, where nothing moves.
+        lock=()
+        for _ in $(seq "$runs"); do
+            launch_game ''
+            sleep 4
+            lock+=("$(cpu)")
+            stop_app
+        done
+        printf 'screen %-9s lock page %s\n' "$size" "$(summary "${lock[@]}")"
+    fi
+    stop_xvfb
+done
+awk -v peak="$peak" 'BEGIN { printf "peak rss of the game: %.1f MB\n", peak / 1024 }'

@@ -14,6 +14,7 @@ Canvas::Canvas(const rt::AssetTable& assets, sdl::Fonts& fonts, int w, int h) : 
         return;
     }
     renderer_ = std::make_unique<sdl::Renderer>(sdl_renderer_, assets, fonts);
+    renderer_->set_target(surface_);
 }
 
 Canvas::~Canvas() {
@@ -24,13 +25,13 @@ Canvas::~Canvas() {
 
 void Canvas::draw(const rt::DrawList& list) {
     if (!ok()) return;
-    renderer_->draw(list, 1.0);
+    renderer_->draw_frame(list, w_, h_, false);
     SDL_RenderPresent(sdl_renderer_); // the software renderer runs its queue here
 }
 
 bool Canvas::draw_changes(const rt::DrawList& list) {
     if (!ok()) return false;
-    const bool drawn = renderer_->draw_changes(list, 1.0);
+    const bool drawn = renderer_->draw_frame(list, w_, h_, true);
     SDL_RenderPresent(sdl_renderer_);
     return drawn;
 }

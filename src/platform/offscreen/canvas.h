@@ -14,6 +14,7 @@ namespace offscreen {
 class Canvas {
 public:
     // A transparent-black w x h ARGB8888 surface; ok() is false if SDL refused.
+    // Frames are drawn on it as on a desktop window of that size: scaled to fit.
     Canvas(const rt::AssetTable& assets, sdl::Fonts& fonts, int w, int h);
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -22,7 +23,7 @@ public:
     bool ok() const { return renderer_ != nullptr; }
     int width() const { return w_; }
     int height() const { return h_; }
-    // Draws the list at scale 1 over opaque black.
+    // Draws the list over opaque black.
     void draw(const rt::DrawList& list);
     // Repaints only what changed since the last draw_changes, as the desktop
     // window does; false when nothing changed.

@@ -19,7 +19,8 @@ struct Letterbox {
     double to_canvas_y(double py) const { return (py - oy) / k; }
 };
 
-// The canvas scaled to fit the output and centred in it.
+// The canvas scaled to fit the output and centred in it; where that would leave
+// a bar thinner than a pixel, scaled to cover the output instead.
 Letterbox letterbox(double canvas_w, double canvas_h, int out_w, int out_h);
 
 } // namespace sdl

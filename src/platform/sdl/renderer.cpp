@@ -8,6 +8,9 @@
 #include <variant>
 
 #include "platform/sdl/asset_dir.h"
+#include "platform/sdl/direct_draw.h"
+#include "platform/sdl/fit.h"
+#include "platform/sdl/region.h"
 
 namespace sdl {
 
@@ -76,29 +79,83 @@ SDL_FPoint at(double x, double y, double s) {
     return {static_cast<float>(x * s), static_cast<float>(y * s)};
 }
 
-// Draws a cached picture whose local rectangle (relative to the reference point
-// (x, y)) starts at (lx, ly), mirrored as asked, rotated counterclockwise about
-// the reference point.
-void blit(SDL_Renderer* r, const CachedTexture& t, double x, double y, double lx, double ly,
-          double w, double h, bool flip_x, bool flip_y, double rotation) {
-    SDL_Rect dst{px(x + lx), px(y + ly), px(w), px(h)};
-    if (dst.w <= 0 || dst.h <= 0) return;
-    const double turn = std::fmod(rotation, 360.0);
-    if (turn == 0 && !flip_x && !flip_y) {
-        SDL_RenderCopy(r, t.texture, nullptr, &dst);
-        return;
-    }
-    const SDL_Point centre{px(x) - dst.x, px(y) - dst.y};
-    const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyEx(r, t.texture, nullptr, &dst, -turn, &centre, static_cast<SDL_RendererFlip>(flip));
-}
+} // namespace
 
+namespace {
+bool software(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, const rt::AssetTable& assets, Fonts& fonts,
                    std::size_t cache_bytes)
     : r_(renderer), assets_(assets), fonts_(fonts), images_(assets, asset_dir() + "images/"),
-      cache_(renderer, cache_bytes) {}
+      cache_(renderer, cache_bytes, software(renderer)) {}
+
+void Renderer::set_target(SDL_Surface* target) { target_ = drawable_directly(target) ? target : nullptr; }
+
+void Renderer::set_viewport(const SDL_Rect& port) {
+    port_ = port;
+    SDL_RenderSetViewport(r_, &port);
+}
+
+void Renderer::set_clip(const std::optional<Box>& clip) {
+    clip_ = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(r_, nullptr);
+        return;
+    }
+    const SDL_Rect r{clip->x0, clip->y0, clip->x1 - clip->x0, clip->y1 - clip->y0};
+    SDL_RenderSetClipRect(r_, &r);
+}
+
+SDL_Rect Renderer::direct_clip() const {
+    if (!clip_) return port_;
+    const SDL_Rect c{port_.x + clip_->x0, port_.y + clip_->y0, clip_->x1 - clip_->x0, clip_->y1 - clip_->y0};
+    SDL_Rect out{0, 0, 0, 0};
+    SDL_IntersectRect(&port_, &c, &out);
+    return out;
+}
+
+bool Renderer::draw_frame(const rt::DrawList& list, int out_w, int out_h, bool retained) {
+    set_clip(std::nullopt);
+    const SDL_Rect all{0, 0, out_w, out_h};
+    set_viewport(all);
+    auto black = [&](const SDL_Rect& r) {
+        if (r.w <= 0 || r.h <= 0) return;
+        if (target_) {
+            SDL_RenderFlush(r_);
+            direct_fill(target_, all, r, rt::c_black);
+            return;
+        }
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+        SDL_RenderFillRect(r_, &r);
+    };
+    if (list.canvas_width <= 0 || list.canvas_height <= 0) {
+        black(all);
+        invalidate();
+        return true;
+    }
+    const Letterbox lb = letterbox(list.canvas_width, list.canvas_height, out_w, out_h);
+    const SDL_Rect port{static_cast<int>(lb.ox), static_cast<int>(lb.oy), px(list.canvas_width * lb.k),
+                        px(list.canvas_height * lb.k)};
+    // A retained output keeps its bars; they are painted with every full picture.
+    const bool whole = !retained || lb.k != last_k_ || list.canvas_width != last_w_ || list.canvas_height != last_h_;
+    if (whole) {
+        black({0, 0, out_w, port.y});
+        black({0, port.y + port.h, out_w, out_h - port.y - port.h});
+        black({0, port.y, port.x, port.h});
+        black({port.x + port.w, port.y, out_w - port.x - port.w, port.h});
+    }
+    set_viewport(port);
+    if (!retained) {
+        draw(list, lb.k);
+        return true;
+    }
+    return draw_changes(list, lb.k);
+}
 
 namespace {
 double pass_scale(const rt::DrawList& list, const rt::DrawItem& item, double k) {
@@ -106,12 +163,11 @@ double pass_scale(const rt::DrawList& list, const rt::DrawItem& item, double k) 
     return k * (item.pass == rt::Pass::Gui ? gui : 1.0);
 }
 
-SDL_Rect to_rect(const Box& b) { return {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}; }
-
 // Share of the output beyond which repainting everything is cheaper.
 constexpr double full_repaint_share = 0.6;
-// Most boxes repainted one by one in a frame.
-constexpr std::size_t max_boxes = 12;
+// Most boxes repainted one by one in a frame; beyond, they are merged into
+// fewer, larger ones (each box costs a pass over the draw list).
+constexpr std::size_t max_boxes = 48;
 } // namespace
 
 void Renderer::draw(const rt::DrawList& list, double k) { draw_items(list, k, nullptr); }
@@ -124,7 +180,11 @@ bool Renderer::draw_changes(const rt::DrawList& list, double k) {
     const Box all{0, 0, px(list.canvas_width * k), px(list.canvas_height * k)};
     const bool same_frame = k == last_k_ && list.canvas_width == last_w_ && list.canvas_height == last_h_;
     std::vector<Box> boxes;
-    if (same_frame) boxes = merge_boxes(changed_boxes(last_marks_, marks), all, max_boxes);
+    if (same_frame) {
+        std::vector<Box> changed = changed_boxes(last_marks_, marks);
+        boxes = disjoint_union(changed, all);
+        if (boxes.size() > max_boxes) boxes = merge_boxes(std::move(changed), all, max_boxes);
+    }
     last_marks_ = std::move(marks);
     last_k_ = k, last_w_ = list.canvas_width, last_h_ = list.canvas_height;
 
@@ -135,11 +195,10 @@ bool Renderer::draw_changes(const rt::DrawList& list, double k) {
         return true;
     }
     for (const Box& b : boxes) {
-        const SDL_Rect r = to_rect(b);
-        SDL_RenderSetClipRect(r_, &r);
+        set_clip(b);
         draw_items(list, k, &b);
     }
-    SDL_RenderSetClipRect(r_, nullptr);
+    set_clip(std::nullopt);
     return !boxes.empty();
 }
 
@@ -162,10 +221,10 @@ void Renderer::draw_items(const rt::DrawList& list, double k, const Box* clip) {
         }
     }
     if (!covered) {
-        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-        const SDL_Rect all = clip ? to_rect(*clip) : SDL_Rect{0, 0, out_w, out_h};
-        SDL_RenderFillRect(r_, &all);
+        const Box all = clip ? *clip : Box{0, 0, out_w, out_h};
+        rect(rt::RectCmd{static_cast<double>(all.x0), static_cast<double>(all.y0), static_cast<double>(all.x1),
+                         static_cast<double>(all.y1), rt::c_black, 1},
+             1.0);
     }
     // While the canvas is still one colour, opaque fills of that colour change nothing
     // (the background is filled once per coordinate system).
@@ -245,6 +304,11 @@ void Renderer::rect(const rt::RectCmd& c, double s) {
     if (x1 <= x0 || y1 <= y0) return;
     const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
     const bool opaque = c.alpha >= 1;
+    if (opaque && target_) {
+        SDL_RenderFlush(r_); // what SDL still holds is drawn first
+        direct_fill(target_, direct_clip(), {port_.x + r.x, port_.y + r.y, r.w, r.h}, c.color);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(r_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, c.color.r, c.color.g, c.color.b, alpha_byte(c.alpha));
     SDL_RenderFillRect(r_, &r);
@@ -316,17 +380,20 @@ void Renderer::sprite(const rt::SpriteCmd& c, double s) {
     if (w < 1 || h < 1) return;
     const int n = std::max<int>(1, static_cast<int>(def.frames.size()));
     const int frame = ((c.frame % n) + n) % n;
-    const std::string key = "S" + std::to_string(c.sprite) + "/" + std::to_string(frame) + "/" +
-                            std::to_string(w) + "x" + std::to_string(h) + "/" + color_key(c.tint) +
-                            "/" + std::to_string(step);
-    const CachedTexture* t = cache_.find(key);
+    // Drawn straight into the target, a picture gets its opacity as it is
+    // blended, so one picture serves every opacity (clouds each have their own).
+    const bool fade_on_blit = target_ && cache_.keeps_pixels() && direct(fx, fy, c.rotation);
+    std::string key = "S" + std::to_string(c.sprite) + "/" + std::to_string(frame) + "/" + std::to_string(w) +
+                      "x" + std::to_string(h) + "/" + color_key(c.tint);
+    if (!fade_on_blit) key += "/" + std::to_string(step);
+    CachedTexture* t = cache_.find(key);
     if (!t) {
         SDL_Surface* surf = images_.rasterise(c.sprite, frame, w, h);
-        bake(surf, c.tint, step);
+        bake(surf, c.tint, fade_on_blit ? alpha_steps : step);
         t = cache_.put(key, surf);
         if (!t) return;
     }
-    blit(r_, *t, c.x * s, c.y * s, lx, ly, w, h, fx, fy, c.rotation);
+    blit(*t, c.x * s, c.y * s, lx, ly, w, h, fx, fy, c.rotation, fade_on_blit ? step : alpha_steps);
 }
 
 void Renderer::text(const rt::TextCmd& c, double s) {
@@ -340,7 +407,7 @@ void Renderer::text(const rt::TextCmd& c, double s) {
     const std::string key = "T" + std::to_string(c.font) + "/" + std::to_string(size) + "/" +
                             color_key(c.color) + "/" + std::to_string(step) + "/" +
                             std::to_string(static_cast<int>(c.halign)) + "/" + c.text;
-    const CachedTexture* t = cache_.find(key);
+    CachedTexture* t = cache_.find(key);
     if (!t) {
         TTF_Font* face = fonts_.face(c.font, size);
         if (!face) return;
@@ -385,7 +452,33 @@ void Renderer::text(const rt::TextCmd& c, double s) {
     const bool fx = c.xscale < 0, fy = c.yscale < 0;
     if (fx) lx = -(lx + w);
     if (fy) ly = -(ly + h);
-    blit(r_, *t, c.x * s, c.y * s, lx, ly, w, h, fx, fy, c.rotation);
+    blit(*t, c.x * s, c.y * s, lx, ly, w, h, fx, fy, c.rotation, alpha_steps);
+}
+
+bool Renderer::direct(bool flip_x, bool flip_y, double rotation) {
+    return std::fmod(rotation, 360.0) == 0 && !flip_x && !flip_y;
+}
+
+void Renderer::blit(CachedTexture& t, double x, double y, double lx, double ly, double w, double h, bool flip_x,
+                    bool flip_y, double rotation, int opacity) {
+    SDL_Rect dst{px(x + lx), px(y + ly), px(w), px(h)};
+    if (dst.w <= 0 || dst.h <= 0) return;
+    const double turn = std::fmod(rotation, 360.0);
+    const bool plain = direct(flip_x, flip_y, rotation);
+    if (plain && target_ && t.pixels && dst.w == t.w && dst.h == t.h) {
+        SDL_RenderFlush(r_);
+        direct_blend(target_, direct_clip(), t.pixels, port_.x + dst.x, port_.y + dst.y, &t.spans, opacity);
+        return;
+    }
+    SDL_Texture* tex = cache_.texture(t);
+    if (!tex) return;
+    if (plain) {
+        SDL_RenderCopy(r_, tex, nullptr, &dst);
+        return;
+    }
+    const SDL_Point centre{px(x) - dst.x, px(y) - dst.y};
+    const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyEx(r_, tex, nullptr, &dst, -turn, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
 } // namespace sdl

@@ -278,37 +278,13 @@ void SdlHost::render(const rt::Runtime& rt) {
     if (!renderer_) renderer_ = std::make_unique<Renderer>(sdl_renderer_, rt.assets(), fonts(), window_cache_bytes);
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(sdl_renderer_, &ow, &oh);
-    const rt::DrawList& list = rt.draw_list();
-    const Letterbox lb = letterbox(list.canvas_width, list.canvas_height, ow, oh);
     if (ow != output_w_ || oh != output_h_) {
         output_w_ = ow, output_h_ = oh;
         renderer_->invalidate();
     }
-    SDL_RenderSetViewport(sdl_renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(sdl_renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
-    if (list.canvas_width > 0 && list.canvas_height > 0) {
-        // Drawn straight at the window's pixel size: crisp text, no full-frame scaling pass.
-        const SDL_Rect port{static_cast<int>(lb.ox), static_cast<int>(lb.oy),
-                            static_cast<int>(std::lround(list.canvas_width * lb.k)),
-                            static_cast<int>(std::lround(list.canvas_height * lb.k))};
-        // Only the bars are cleared here; the renderer covers the canvas itself.
-        const SDL_Rect bars[4] = {{0, 0, ow, port.y},
-                                  {0, port.y + port.h, ow, oh - port.y - port.h},
-                                  {0, port.y, port.x, port.h},
-                                  {port.x + port.w, port.y, ow - port.x - port.w, port.h}};
-        for (const SDL_Rect& b : bars)
-            if (b.w > 0 && b.h > 0) SDL_RenderFillRect(sdl_renderer_, &b);
-        SDL_RenderSetViewport(sdl_renderer_, &port);
-        if (!retained_) {
-            renderer_->draw(list, lb.k);
-        } else if (!renderer_->draw_changes(list, lb.k)) {
-            return; // nothing changed: the window still shows this frame
-        }
-    } else {
-        SDL_RenderClear(sdl_renderer_);
-        renderer_->invalidate();
-    }
+    // Drawn straight at the window's pixel size: crisp text, no full-frame scaling pass.
+    renderer_->set_target(retained_ ? SDL_GetWindowSurface(window_) : nullptr);
+    if (!renderer_->draw_frame(rt.draw_list(), ow, oh, retained_)) return; // the window still shows this frame
     SDL_RenderPresent(sdl_renderer_);
 }
 

@@ -1,19 +1,36 @@
 #include "platform/sdl/texture_cache.h"
 
 #include <SDL.h>
+#include <utility>
 
 namespace sdl {
 
+namespace {
+std::size_t area_bytes(const CachedTexture& t) {
+    return static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
+}
+} // namespace
+
 TextureCache::~TextureCache() { clear(); }
 
+std::size_t TextureCache::bytes_of(const CachedTexture& t) {
+    return (t.texture ? area_bytes(t) : 0) + (t.pixels ? area_bytes(t) : 0);
+}
+
+void TextureCache::release(CachedTexture& t) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    if (t.pixels) SDL_FreeSurface(t.pixels);
+    t = {};
+}
+
 void TextureCache::clear() {
-    for (auto& [key, e] : map_) SDL_DestroyTexture(e.tex.texture);
+    for (auto& [key, e] : map_) release(e.tex);
     map_.clear();
     lru_.clear();
     bytes_ = 0;
 }
 
-const CachedTexture* TextureCache::find(const std::string& key) {
+CachedTexture* TextureCache::find(const std::string& key) {
     auto it = map_.find(key);
     if (it == map_.end()) return nullptr;
     lru_.splice(lru_.begin(), lru_, it->second.lru);
@@ -23,35 +40,48 @@ const CachedTexture* TextureCache::find(const std::string& key) {
 void TextureCache::evict_to(std::size_t budget) {
     while (bytes_ > budget && !lru_.empty()) {
         auto it = map_.find(lru_.back());
-        bytes_ -= it->second.bytes;
-        SDL_DestroyTexture(it->second.tex.texture);
+        bytes_ -= bytes_of(it->second.tex);
+        release(it->second.tex);
         map_.erase(it);
         lru_.pop_back();
     }
 }
 
-const CachedTexture* TextureCache::put(const std::string& key, SDL_Surface* surface) {
+CachedTexture* TextureCache::put(const std::string& key, SDL_Surface* surface) {
     if (!surface) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-    const int w = surface->w, h = surface->h;
-    SDL_FreeSurface(surface);
-    if (!t) return nullptr;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    CachedTexture made{nullptr, nullptr, {}, surface->w, surface->h};
+    if (keep_pixels_) {
+        made.pixels = surface;
+        made.spans = painted_spans(surface);
+    } else {
+        made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+        if (!made.texture) return nullptr;
+        SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+    }
     if (auto old = map_.find(key); old != map_.end()) {
-        bytes_ -= old->second.bytes;
-        SDL_DestroyTexture(old->second.tex.texture);
+        bytes_ -= bytes_of(old->second.tex);
+        release(old->second.tex);
         lru_.erase(old->second.lru);
         map_.erase(old);
     }
+    const std::size_t bytes = bytes_of(made);
     evict_to(budget_ > bytes ? budget_ - bytes : 0);
     lru_.push_front(key);
     Entry& e = map_[key];
-    e.tex = {t, w, h};
-    e.bytes = bytes;
+    e.tex = std::move(made);
     e.lru = lru_.begin();
     bytes_ += bytes;
     return &e.tex;
+}
+
+SDL_Texture* TextureCache::texture(CachedTexture& t) {
+    if (t.texture || !t.pixels) return t.texture;
+    t.texture = SDL_CreateTextureFromSurface(renderer_, t.pixels);
+    if (!t.texture) return nullptr;
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    bytes_ += area_bytes(t);
+    return t.texture;
 }
 
 } // namespace sdl
