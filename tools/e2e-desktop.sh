@@ -11,45 +11,14 @@
 set -euo pipefail
 unset LANGUAGE # it would outrank LANG in the game's choice of language
 
-bin=${1:?usage: $0 BINARY}
-[[ -x $bin ]] || { echo "e2e-desktop: $bin is not executable" >&2; exit 2; }
-
-work=$(mktemp -d /tmp/tt-e2e-XXXXXX)
-xvfb_pid='' app_pid=''
-cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "e2e-desktop: FAIL: $*" >&2
-    if [[ -s $work/app.log ]]; then echo "--- game output:" >&2; tail -n 20 "$work/app.log" >&2; fi
-    exit 1
-}
-
-source "$(dirname "$0")/xvfb.sh"
-start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
-export DISPLAY=":$disp"
+source "$(dirname "$0")/e2e-lib.sh"
+e2e_begin e2e-desktop "${1:?usage: $0 BINARY}"
 
 data="$work/home/.local/share"
 mkdir -p "$data"
 # A Czech desktop: the first start follows the device language.
-HOME="$work/home" XDG_DATA_HOME="$data" LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8 "$bin" >"$work/app.log" 2>&1 &
-app_pid=$!
-
-alive() { kill -0 "$app_pid" 2>/dev/null || fail "the game exited early"; }
-
-# The window, by its title.
-win=''
-for _ in $(seq 200); do
-    alive
-    win=$(xdotool search --name "^Times Tables$" 2>/dev/null | head -n 1 || true)
-    [[ -n $win ]] && break
-    sleep 0.05
-done
-[[ -n $win ]] || fail "no window named \"Times Tables\" within 10 s"
+e2e_launch HOME="$work/home" XDG_DATA_HOME="$data" LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8
+e2e_window
 
 # Its geometry once the game has sized it: portrait and within the screen.
 geometry() {
@@ -167,7 +136,7 @@ moved=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)
 moved=${moved%% *}
 echo "pixels changed in 1 s: $moved"
 ge "$moved" 50 || fail "clouds do not drift (only $moved pixels changed in a second)"
-kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null || true; app_pid=''
+e2e_stop
 
 # 5. First starts in every further language: each stores its own index with
 # ManualSave 1 (English 0, then the order of po/LINGUAS); a desktop language
@@ -177,7 +146,6 @@ first_start() { # first_start LOCALE: starts the game on a fresh data folder, le
     HOME="$work/home" XDG_DATA_HOME="$data" LANG="$1" LC_ALL="$1" "$bin" >"$work/app-$1.log" 2>&1 &
     app_pid=$!
 }
-stop() { kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null || true; app_pid=''; }
 
 for locale in en_US.UTF-8:0 de_DE.UTF-8:2 sk_SK.UTF-8:3 pl_PL.UTF-8:4 es_ES.UTF-8:5 fr_FR.UTF-8:6 \
               it_IT.UTF-8:7 pt_PT.UTF-8:8 uk_UA.UTF-8:9; do
@@ -191,13 +159,13 @@ for locale in en_US.UTF-8:0 de_DE.UTF-8:2 sk_SK.UTF-8:3 pl_PL.UTF-8:4 es_ES.UTF-
     grep -q "^Language=$index\$" "$ini" 2>/dev/null && grep -q '^ManualSave=1$' "$ini" ||
         fail "a first start with LANG=$locale did not store Language $index and ManualSave 1: $(cat "$ini" 2>/dev/null)"
     echo "first start $locale: Language=$index, ManualSave=1"
-    stop
+    e2e_stop
 done
 first_start ja_JP.UTF-8
 sleep 1.5
 alive
 [[ ! -e $ini ]] || fail "a Japanese first start wrote config.ini: $(cat "$ini")"
 echo "japanese first start: nothing written"
-stop
+e2e_stop
 
 echo "e2e-desktop: OK"

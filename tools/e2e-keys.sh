@@ -8,42 +8,13 @@
 # Usage: tools/e2e-keys.sh BINARY
 set -euo pipefail
 
-bin=${1:?usage: $0 BINARY}
-[[ -x $bin ]] || { echo "e2e-keys: $bin is not executable" >&2; exit 2; }
-
-work=$(mktemp -d /tmp/tt-e2e-keys-XXXXXX)
-xvfb_pid='' app_pid=''
-cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "e2e-keys: FAIL: $*" >&2
-    if [[ -s $work/app.log ]]; then echo "--- game output:" >&2; tail -n 20 "$work/app.log" >&2; fi
-    exit 1
-}
-
-source "$(dirname "$0")/xvfb.sh"
-start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
-export DISPLAY=":$disp"
+source "$(dirname "$0")/e2e-lib.sh"
+e2e_begin e2e-keys "${1:?usage: $0 BINARY}"
 
 data="$work/home/.local/share"
 mkdir -p "$data"
-HOME="$work/home" XDG_DATA_HOME="$data" LANG=en_GB.UTF-8 LC_ALL=C.UTF-8 "$bin" >"$work/app.log" 2>&1 &
-app_pid=$!
-alive() { kill -0 "$app_pid" 2>/dev/null || fail "the game exited early"; }
-
-win=''
-for _ in $(seq 200); do
-    alive
-    win=$(xdotool search --name "^Times Tables$" 2>/dev/null | head -n 1 || true)
-    [[ -n $win ]] && break
-    sleep 0.05
-done
-[[ -n $win ]] || fail "no window named \"Times Tables\" within 10 s"
+e2e_launch HOME="$work/home" XDG_DATA_HOME="$data" LANG=en_GB.UTF-8 LC_ALL=C.UTF-8
+e2e_window
 ini="$data/times-tables/config.ini"
 
 # Keys one by one, each after the previous one's tap and cool-down (6 frames).

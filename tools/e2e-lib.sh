@@ -1,0 +1,51 @@
+# Sourced by the desktop end-to-end scripts: the real game on a virtual X screen.
+#   e2e_begin NAME BINARY   checks the binary; makes $work (removed at exit with the
+#                           game and the screen), fail(), and a screen in $DISPLAY
+#   e2e_launch VAR=VALUE…   starts $bin with that environment, output in $work/app.log;
+#                           sets app_pid
+#   alive                   fails when the game has exited
+#   e2e_stop                ends the game
+#   e2e_window              waits up to 10 s for the window named "Times Tables"; sets win
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+
+e2e_begin() {
+    e2e_name=$1 bin=$2
+    [[ -x $bin ]] || { echo "$e2e_name: $bin is not executable" >&2; exit 2; }
+    work=$(mktemp -d "/tmp/tt-$e2e_name-XXXXXX")
+    xvfb_pid='' app_pid=''
+    trap e2e_cleanup EXIT
+    start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
+    export DISPLAY=":$disp"
+}
+
+e2e_cleanup() {
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+
+fail() {
+    echo "$e2e_name: FAIL: $*" >&2
+    if [[ -s $work/app.log ]]; then echo "--- game output:" >&2; tail -n 20 "$work/app.log" >&2; fi
+    exit 1
+}
+
+e2e_launch() {
+    env "$@" "$bin" >"$work/app.log" 2>&1 &
+    app_pid=$!
+}
+
+alive() { kill -0 "$app_pid" 2>/dev/null || fail "the game exited early"; }
+
+e2e_stop() { kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null || true; app_pid=''; }
+
+e2e_window() {
+    win=''
+    for _ in $(seq 200); do
+        alive
+        win=$(xdotool search --name "^Times Tables$" 2>/dev/null | head -n 1 || true)
+        [[ -n $win ]] && return 0
+        sleep 0.05
+    done
+    fail "no window named \"Times Tables\" within 10 s"
+}
