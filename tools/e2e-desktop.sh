@@ -21,18 +21,7 @@ e2e_launch HOME="$work/home" XDG_DATA_HOME="$data" LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ
 e2e_window
 
 # Its geometry once the game has sized it: portrait and within the screen.
-geometry() {
-    eval "$(xdotool getwindowgeometry --shell "$win")"
-    wx=$X wy=$Y ww=$WIDTH wh=$HEIGHT
-}
-for _ in $(seq 100); do
-    alive
-    geometry
-    (( wh > ww && wh > 960 )) && break
-    sleep 0.05
-done
-sleep 0.2 # the game centres its window a frame after sizing it
-geometry
+e2e_sized
 echo "window: ${ww}x${wh} at ${wx},${wy}"
 (( wh > ww )) || fail "window ${ww}x${wh} is not portrait"
 (( wx >= 0 && wy >= 0 && wx + ww <= 1920 && wy + wh <= 1080 )) ||

@@ -21,10 +21,6 @@ ini="$data/times-tables/config.ini"
 keys() { alive; xdotool windowfocus --sync "$win" 2>/dev/null || true; xdotool key --delay 160 "$@"; sleep 0.2; }
 down() { local n=$1; local k=(); for _ in $(seq "$n"); do k+=(Down); done; keys "${k[@]}"; }
 
-geometry() {
-    eval "$(xdotool getwindowgeometry --shell "$win")"
-    wx=$X wy=$Y ww=$WIDTH wh=$HEIGHT
-}
 shot() { # shot FILE
     geometry
     import -window root "$work/root.png" || fail "screenshot failed"

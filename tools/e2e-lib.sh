@@ -6,6 +6,9 @@
 #   alive                   fails when the game has exited
 #   e2e_stop                ends the game
 #   e2e_window              waits up to 10 s for the window named "Times Tables"; sets win
+#   geometry                the window's place and size: sets wx wy ww wh
+#   e2e_sized               waits until the game has sized its window (portrait) and
+#                           placed it; sets wx wy ww wh
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 
 e2e_begin() {
@@ -48,4 +51,20 @@ e2e_window() {
         sleep 0.05
     done
     fail "no window named \"Times Tables\" within 10 s"
+}
+
+geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    wx=$X wy=$Y ww=$WIDTH wh=$HEIGHT
+}
+
+e2e_sized() {
+    for _ in $(seq 100); do
+        alive
+        geometry
+        (( wh > ww && wh > 960 )) && break
+        sleep 0.05
+    done
+    sleep 0.2 # the game centres its window a frame after sizing it
+    geometry
 }

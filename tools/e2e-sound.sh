@@ -16,18 +16,7 @@ mkdir -p "$data/times-tables"
 printf '[Language]\nLanguage=0\nManualSave=1\n[Parent]\nEnable=2\n' >"$ini"
 e2e_launch HOME="$work/home" XDG_DATA_HOME="$data" LANG=en_GB.UTF-8
 e2e_window
-geometry() {
-    eval "$(xdotool getwindowgeometry --shell "$win")"
-    ww=$WIDTH wh=$HEIGHT
-}
-for _ in $(seq 100); do
-    alive
-    geometry
-    (( wh > ww && wh > 960 )) && break
-    sleep 0.05
-done
-sleep 0.2 # the game centres its window a frame after sizing it
-geometry
+e2e_sized
 echo "window: ${ww}x${wh}"
 
 # The GUI layer is 3840 units tall, as wide as the window's shape makes it; a
