@@ -446,6 +446,10 @@ void Renderer::text(const rt::TextCmd& c, double s) {
     }
     // A text stretched wider or narrower than tall is scaled at blit time.
     const double w = t->w * std::abs(c.xscale / c.yscale), h = t->h;
+    // The alignment rule, as the browser's placeText in src/platform/web/render.js
+    // has it (keep the two alike): the anchor is the left, centre or right and the
+    // top, middle or bottom of the whole block of lines; each line sits in the
+    // block by the same horizontal alignment (above).
     const double ax = c.halign == rt::HAlign::Left ? 0 : c.halign == rt::HAlign::Center ? 0.5 : 1;
     const double ay = c.valign == rt::VAlign::Top ? 0 : c.valign == rt::VAlign::Middle ? 0.5 : 1;
     double lx = -w * ax, ly = -h * ay;
