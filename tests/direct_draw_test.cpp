@@ -157,3 +157,33 @@ TEST(DirectDraw, OnlyPlain32BitSurfacesAreDrawnOnDirectly) {
 }
 
 } // namespace
+
+namespace {
+
+// Each row's longest run of one pixel value, where a picture moved sideways blends as before.
+TEST(DirectDraw, FlatRunIsEachRowsLongestRunOfOneValue) {
+    constexpr Uint32 body = 0xfff0f0f0u, edge = 0x80f0f0f0u, other = 0xff102030u;
+    const struct {
+        const char* name;
+        std::vector<Uint32> row;
+        sdl::RowSpan want;
+    } rows[] = {
+        {"one value throughout", {body, body, body, body, body, body}, {0, 6}},
+        {"a body between soft edges", {0, edge, body, body, body, edge}, {2, 5}},
+        {"the longer of two runs", {other, other, body, body, body, edge}, {2, 5}},
+        {"the first of two as long", {other, other, other, body, body, body}, {0, 3}},
+        {"clear pixels of other colours differ", {0x00000001u, 0x00000002u, edge, 0x00000003u, 0, 0x00000004u}, {0, 1}},
+    };
+    SurfacePtr p = surface(6, static_cast<int>(std::size(rows)), SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < p->h; ++y)
+        for (int x = 0; x < p->w; ++x) at(p.get(), x, y) = rows[y].row[static_cast<std::size_t>(x)];
+    const std::vector<sdl::RowSpan> got = sdl::flat_runs(p.get());
+    ASSERT_EQ(got.size(), std::size(rows));
+    for (std::size_t y = 0; y < got.size(); ++y) {
+        SCOPED_TRACE(rows[y].name);
+        EXPECT_EQ(got[y].x0, rows[y].want.x0);
+        EXPECT_EQ(got[y].x1, rows[y].want.x1);
+    }
+}
+
+} // namespace

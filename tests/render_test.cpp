@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 
+#include "assets/assets.h"
+#include "harness/app.h"
+#include "harness/menu.h"
 #include "platform/offscreen/canvas.h"
 #include "platform/offscreen/offscreen_host.h"
 #include "platform/sdl/asset_dir.h"
@@ -255,6 +258,76 @@ TEST(WindowFit, TheDrawnPictureReachesTheLastRowAndColumnOfTheWindow) {
         if (bar > 0) {
             EXPECT_EQ(at(win.w - 1, 0), black);
             EXPECT_EQ(at(0, win.h - 1), black);
+        }
+    }
+}
+
+// A kept window repainting what changed against one painted whole each frame:
+// a cloud moved, faded or tinted over another cloud, under a see-through bar
+// (which SDL draws) and a text, at half scale, so some moves are under a pixel.
+TEST(KeptWindow, RepaintingAChangedCloudEqualsAFullPicture) {
+    sdl::Fonts fonts(fixture(), sdl::font_dirs());
+    auto frame = [](double x, double y, double alpha, Color tint) {
+        rt::DrawList l;
+        l.canvas_width = l.gui_width = 400;
+        l.canvas_height = l.gui_height = 240;
+        auto add = [&](rt::DrawCmd c) { l.items.push_back({rt::Pass::Scene, std::move(c)}); };
+        add(rt::RectCmd{0, 0, 400, 240, {90, 190, 240}, 1});
+        add(rt::SpriteCmd{0, 0, 150, 60, 2, 2, 0, {240, 240, 240}, 0.6});
+        add(rt::SpriteCmd{0, 0, x, y, 2, 2, 0, tint, alpha});
+        add(rt::RectCmd{0, 100, 400, 130, rt::c_black, 0.15});
+        add(rt::TextCmd{0, "Seven", 120, 110, 1, 1, 0, rt::HAlign::Left, rt::VAlign::Middle, rt::c_black, 1});
+        return l;
+    };
+    constexpr Color grey{240, 240, 240};
+    const struct {
+        const char* name;
+        double x, y, alpha;
+        Color tint;
+        bool repainted;
+    } cases[] = {
+        {"a fifth of a pixel right", 100.4, 80, 0.7, grey, false},
+        {"under a step of opacity", 100, 80, 0.701, grey, false},
+        {"one pixel right", 102, 80, 0.7, grey, true},
+        {"one pixel left", 98, 80, 0.7, grey, true},
+        {"far right, past the other cloud", 260, 80, 0.7, grey, true},
+        {"one pixel down", 100, 82, 0.7, grey, true},
+        {"fainter", 100, 80, 0.5, grey, true},
+        {"tinted", 100, 80, 0.7, {200, 120, 90}, true},
+        {"gone", 100, 80, 0, grey, true},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        offscreen::Canvas kept(fixture(), fonts, 200, 120), fresh(fixture(), fonts, 200, 120);
+        ASSERT_TRUE(kept.ok() && fresh.ok());
+        kept.draw_changes(frame(100, 80, 0.7, grey));
+        const rt::DrawList next = frame(t.x, t.y, t.alpha, t.tint);
+        EXPECT_EQ(kept.draw_changes(next), t.repainted);
+        fresh.draw(next);
+        EXPECT_EQ(kept.pixels(), fresh.pixels());
+    }
+}
+
+// The menu's clouds drifting in the desktop window of either screen, repainted
+// as it is, frame after frame, against full pictures.
+TEST(KeptWindow, DriftingMenuAtWindowSizeEqualsFullPictures) {
+    sdl::Fonts fonts(asset_table(), sdl::font_dirs());
+    const struct {
+        int w, h;
+    } windows[] = {{607, 1080}, {1215, 2160}};
+    for (const auto& win : windows) {
+        SCOPED_TRACE(testing::Message() << win.w << "x" << win.h);
+        harness::App app(offscreen::desktop(), 5);
+        harness::to_main_menu(app);
+        app.run(600); // the sky full of clouds
+        offscreen::Canvas kept(asset_table(), fonts, win.w, win.h), fresh(asset_table(), fonts, win.w, win.h);
+        ASSERT_TRUE(kept.ok() && fresh.ok());
+        kept.draw_changes(app.frame());
+        for (int f = 0; f < 40; ++f) {
+            app.run();
+            kept.draw_changes(app.frame());
+            fresh.draw(app.frame());
+            ASSERT_EQ(kept.pixels(), fresh.pixels()) << "frame " << f;
         }
     }
 }

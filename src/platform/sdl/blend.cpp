@@ -89,11 +89,17 @@ void blend_row_sse2(uint32_t* dst, const uint32_t* src, int n, int opacity) {
 // The same eight pixels at a time, for processors that have AVX2 (chosen at
 // run time: the build itself assumes SSE2 only). Unpacking and packing work
 // within each 128-bit half, so the halves go as the SSE2 loop goes.
+// The first n (1 to 7) of eight 32-bit lanes: short rows and row ends go in
+// one masked step (edges of moving pictures are a few pixels wide).
+__attribute__((target("avx2"))) inline __m256i tail_mask(int n) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
 __attribute__((target("avx2"))) void fill_row_avx2(uint32_t* dst, uint32_t pixel, int n) {
     int i = 0;
     const __m256i v = _mm256_set1_epi32(static_cast<int>(pixel));
     for (; i + 8 <= n; i += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), v);
-    fill_row_sse2(dst + i, pixel, n - i);
+    if (i < n) _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), tail_mask(n - i), v);
 }
 
 // src x f >> 8 plus dst x (255 - a) >> 8 on 16-bit lanes holding bytes in their high halves.
@@ -111,17 +117,22 @@ __attribute__((target("avx2"))) void blend_row_avx2(uint32_t* dst, const uint32_
     const __m256i fade = _mm256_set1_epi32(opacity);
     const __m256i ff = _mm256_set1_epi16(255);
     const __m256i alpha_lanes = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
-    for (; i + 8 <= n; i += 8) {
-        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    // Eight pixels at a time; at the end of the row, only those left are read and written.
+    for (; i < n; i += 8) {
+        const bool whole = i + 8 <= n;
+        const __m256i mask = whole ? _mm256_set1_epi32(-1) : tail_mask(n - i);
+        __m256i s = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i))
+                          : _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), mask);
         __m256i a = _mm256_srli_epi32(_mm256_mullo_epi16(_mm256_srli_epi32(s, 24), fade), 6);
         const __m256i clear = _mm256_cmpeq_epi32(a, zero), opaque = _mm256_cmpeq_epi32(a, byte);
         if (_mm256_movemask_epi8(clear) == -1) continue;
         s = _mm256_or_si256(_mm256_andnot_si256(alpha, s), _mm256_slli_epi32(a, 24));
-        if (_mm256_movemask_epi8(opaque) == -1) {
+        if (whole && _mm256_movemask_epi8(opaque) == -1) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
             continue;
         }
-        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        const __m256i d = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i))
+                                : _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), mask);
         a = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
         const __m256i a_lo = _mm256_shuffle_epi32(a, _MM_SHUFFLE(1, 1, 0, 0));
         const __m256i a_hi = _mm256_shuffle_epi32(a, _MM_SHUFFLE(3, 3, 2, 2));
@@ -130,9 +141,9 @@ __attribute__((target("avx2"))) void blend_row_avx2(uint32_t* dst, const uint32_
         __m256i out = _mm256_packus_epi16(lo, hi);
         out = _mm256_blendv_epi8(out, d, clear);
         out = _mm256_blendv_epi8(out, s, opaque);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
+        if (whole) _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
+        else _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), mask, out);
     }
-    blend_row_sse2(dst + i, src + i, n - i, opacity);
 }
 
 bool has_avx2() {

@@ -51,6 +51,22 @@ std::vector<RowSpan> painted_spans(const SDL_Surface* picture) {
     return out;
 }
 
+std::vector<RowSpan> flat_runs(const SDL_Surface* picture) {
+    std::vector<RowSpan> out(static_cast<std::size_t>(picture->h));
+    for (int y = 0; y < picture->h; ++y) {
+        const Uint32* p = row(picture, y);
+        RowSpan best;
+        for (int x0 = 0; x0 < picture->w;) {
+            int x1 = x0 + 1;
+            while (x1 < picture->w && p[x1] == p[x0]) ++x1;
+            if (x1 - x0 > best.x1 - best.x0) best = {x0, x1};
+            x0 = x1;
+        }
+        out[static_cast<std::size_t>(y)] = best;
+    }
+    return out;
+}
+
 void direct_blend(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* picture, int x, int y,
                   const std::vector<RowSpan>* spans, int opacity) {
     const SDL_Rect d = clipped(target, clip, {x, y, picture->w, picture->h});

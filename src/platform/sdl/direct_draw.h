@@ -25,6 +25,10 @@ struct RowSpan {
 };
 // One span per row of an ARGB8888 picture.
 std::vector<RowSpan> painted_spans(const SDL_Surface* picture);
+// One span per row of an ARGB8888 picture: its longest run of pixels that are
+// all the same (the first of equally long ones). A picture moved sideways
+// blends the same where both its old and new pixel lie in that run.
+std::vector<RowSpan> flat_runs(const SDL_Surface* picture);
 
 // Blends an ARGB8888 picture over the target with its top-left corner at (x, y), within clip,
 // at opacity / full_opacity (blend.h) as if that were baked into it; with its painted spans

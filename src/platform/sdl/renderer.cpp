@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "platform/sdl/asset_dir.h"
@@ -179,6 +180,21 @@ bool Renderer::draw_changes(const rt::DrawList& list, double k) {
         marks.push_back({item_hash(item), box_of(item, pass_scale(list, item, k))});
     const Box all{0, 0, px(list.canvas_width * k), px(list.canvas_height * k)};
     const bool same_frame = k == last_k_ && list.canvas_width == last_w_ && list.canvas_height == last_h_;
+    // On a software target, what each item draws is compared as drawn; not
+    // when the cache dropped a picture meanwhile (one the steps may point at).
+    std::vector<DirectStep> steps;
+    const std::size_t dropped = cache_.dropped();
+    if (target_) steps = record(list, k, marks);
+    if (same_frame && target_ && cache_.dropped() == dropped && !last_steps_.empty() &&
+        steps.size() == last_steps_.size()) {
+        std::vector<Mark> before = std::exchange(last_marks_, marks); // drawing reads this frame's boxes
+        bool drawn = false;
+        if (repaint_steps(list, k, steps, drawn)) {
+            last_steps_ = std::move(steps);
+            return drawn;
+        }
+        last_marks_ = std::move(before);
+    }
     std::vector<Box> boxes;
     if (same_frame) {
         std::vector<Box> changed = changed_boxes(last_marks_, marks);
@@ -186,6 +202,7 @@ bool Renderer::draw_changes(const rt::DrawList& list, double k) {
         if (boxes.size() > max_boxes) boxes = merge_boxes(std::move(changed), all, max_boxes);
     }
     last_marks_ = std::move(marks);
+    last_steps_ = std::move(steps);
     last_k_ = k, last_w_ = list.canvas_width, last_h_ = list.canvas_height;
 
     long long area = 0;
@@ -202,24 +219,83 @@ bool Renderer::draw_changes(const rt::DrawList& list, double k) {
     return !boxes.empty();
 }
 
-void Renderer::draw_items(const rt::DrawList& list, double k, const Box* clip) {
-    auto scale = [&](const rt::DrawItem& item) { return pass_scale(list, item, k); };
+bool Renderer::repaint_steps(const rt::DrawList& list, double k, const std::vector<DirectStep>& steps, bool& drawn) {
+    bool covered = false;
+    first_drawn(list, k, covered);
+    if (!covered) return false;
+    // The viewport's pixels that are on the target.
+    const Box all{0, 0, px(list.canvas_width * k), px(list.canvas_height * k)};
+    const Box on{std::max(all.x0, -port_.x), std::max(all.y0, -port_.y), std::min(all.x1, target_->w - port_.x),
+                 std::min(all.y1, target_->h - port_.y)};
+    rows_.reset(on);
+    step_changes(last_steps_, steps, rows_);
+    const long long area = rows_.finish();
+    if (static_cast<double>(area) > full_repaint_share * static_cast<double>(all.area())) {
+        draw_items(list, k, nullptr);
+        drawn = true;
+        return true;
+    }
+    drawn = area > 0;
+    if (!drawn) return true;
+    SDL_RenderFlush(r_);
+    repaint_rows(target_, port_.x, port_.y, steps, rows_);
+    // What SDL draws itself is repainted where the damage meets it, all items in those boxes.
+    std::vector<Box> boxes;
+    for (const DirectStep& s : steps)
+        if (s.kind == DirectStep::Kind::other)
+            if (const Box b = rows_.within(s.mark.box); !b.empty()) boxes.push_back(b);
+    for (const Box& b : disjoint_union(boxes, on)) {
+        set_clip(b);
+        draw_items(list, k, &b);
+    }
+    set_clip(std::nullopt);
+    return true;
+}
 
-    // Full-screen fills are the dearest commands in software; draw only from the
-    // last one that hides everything before it (the background fill, usually).
+std::vector<DirectStep> Renderer::record(const rt::DrawList& list, double k, const std::vector<Mark>& marks) {
+    std::vector<DirectStep> steps(list.items.size());
+    bool covered = false;
+    const std::size_t first = first_drawn(list, k, covered);
+    bool uniform = covered;
+    const rt::Color fill = covered ? std::get<rt::RectCmd>(list.items[first].cmd).color : rt::c_black;
+    for (std::size_t i = first; i < list.items.size(); ++i) {
+        const rt::DrawItem& item = list.items[i];
+        if (uniform && i != first) {
+            const auto* r = std::get_if<rt::RectCmd>(&item.cmd);
+            if (r && r->alpha >= 1 && r->color == fill) continue;
+            uniform = false;
+        }
+        steps[i].mark = marks[i];
+        record_ = &steps[i];
+        visit(item, pass_scale(list, item, k));
+        record_ = nullptr;
+    }
+    return steps;
+}
+
+std::size_t Renderer::first_drawn(const rt::DrawList& list, double k, bool& covered) const {
     const int out_w = px(list.canvas_width * k), out_h = px(list.canvas_height * k);
     std::size_t first = 0;
-    bool covered = false;
+    covered = false;
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         const auto* r = std::get_if<rt::RectCmd>(&list.items[i].cmd);
         if (!r || r->alpha < 1) continue;
-        const double s = scale(list.items[i]);
+        const double s = pass_scale(list, list.items[i], k);
         if (px(std::min(r->x1, r->x2) * s) <= 0 && px(std::min(r->y1, r->y2) * s) <= 0 &&
             px(std::max(r->x1, r->x2) * s) >= out_w && px(std::max(r->y1, r->y2) * s) >= out_h) {
             first = i;
             covered = true;
         }
     }
+    return first;
+}
+
+void Renderer::draw_items(const rt::DrawList& list, double k, const Box* clip) {
+    // Full-screen fills are the dearest commands in software; draw only from the
+    // last one that hides everything before it (the background fill, usually).
+    const int out_w = px(list.canvas_width * k), out_h = px(list.canvas_height * k);
+    bool covered = false;
+    const std::size_t first = first_drawn(list, k, covered);
     if (!covered) {
         const Box all = clip ? *clip : Box{0, 0, out_w, out_h};
         rect(rt::RectCmd{static_cast<double>(all.x0), static_cast<double>(all.y0), static_cast<double>(all.x1),
@@ -237,19 +313,22 @@ void Renderer::draw_items(const rt::DrawList& list, double k, const Box* clip) {
             if (r && r->alpha >= 1 && r->color == fill) continue;
             uniform = false;
         }
-        const double s = scale(item);
         if (clip && !last_marks_[i].box.meets(*clip)) continue;
-        std::visit(
-            [&](const auto& c) {
-                using T = std::decay_t<decltype(c)>;
-                if constexpr (std::is_same_v<T, rt::RectCmd>) rect(c, s);
-                else if constexpr (std::is_same_v<T, rt::GradientCmd>) gradient(c, s);
-                else if constexpr (std::is_same_v<T, rt::LineCmd>) line(c, s);
-                else if constexpr (std::is_same_v<T, rt::SpriteCmd>) sprite(c, s);
-                else text(c, s);
-            },
-            item.cmd);
+        visit(item, pass_scale(list, item, k));
     }
+}
+
+void Renderer::visit(const rt::DrawItem& item, double s) {
+    std::visit(
+        [&](const auto& c) {
+            using T = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<T, rt::RectCmd>) rect(c, s);
+            else if constexpr (std::is_same_v<T, rt::GradientCmd>) gradient(c, s);
+            else if constexpr (std::is_same_v<T, rt::LineCmd>) line(c, s);
+            else if constexpr (std::is_same_v<T, rt::SpriteCmd>) sprite(c, s);
+            else text(c, s);
+        },
+        item.cmd);
 }
 
 Box Renderer::box_of(const rt::DrawItem& item, double s) {
@@ -304,6 +383,11 @@ void Renderer::rect(const rt::RectCmd& c, double s) {
     if (x1 <= x0 || y1 <= y0) return;
     const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
     const bool opaque = c.alpha >= 1;
+    if (opaque && target_ && record_) {
+        *record_ = {DirectStep::Kind::fill, r.x, r.y, r.w, r.h, SDL_MapRGBA(target_->format, c.color.r, c.color.g, c.color.b, 255), nullptr, 0, 0, record_->mark};
+        return;
+    }
+    if (record_) return other();
     if (opaque && target_) {
         SDL_RenderFlush(r_); // what SDL still holds is drawn first
         direct_fill(target_, direct_clip(), {port_.x + r.x, port_.y + r.y, r.w, r.h}, c.color);
@@ -316,6 +400,7 @@ void Renderer::rect(const rt::RectCmd& c, double s) {
 
 void Renderer::gradient(const rt::GradientCmd& c, double s) {
     if (c.alpha <= 0) return;
+    if (record_) return other();
     const Uint8 a = alpha_byte(c.alpha);
     auto v = [&](double x, double y, rt::Color col) {
         SDL_Vertex vert{};
@@ -342,6 +427,7 @@ void Renderer::line(const rt::LineCmd& c, double s) {
         rect(r, s);
         return;
     }
+    if (record_) return other();
     const double dx = c.x2 - c.x1, dy = c.y2 - c.y1, len = std::hypot(dx, dy);
     const double nx = -dy / len * half, ny = dx / len * half;
     const SDL_Color col{c.color.r, c.color.g, c.color.b, alpha_byte(c.alpha)};
@@ -470,10 +556,15 @@ void Renderer::blit(CachedTexture& t, double x, double y, double lx, double ly, 
     const double turn = std::fmod(rotation, 360.0);
     const bool plain = direct(flip_x, flip_y, rotation);
     if (plain && target_ && t.pixels && dst.w == t.w && dst.h == t.h) {
+        if (record_) {
+            *record_ = {DirectStep::Kind::blend, dst.x, dst.y, dst.w, dst.h, 0, &t, t.serial, opacity, record_->mark};
+            return;
+        }
         SDL_RenderFlush(r_);
         direct_blend(target_, direct_clip(), t.pixels, port_.x + dst.x, port_.y + dst.y, &t.spans, opacity);
         return;
     }
+    if (record_) return other();
     SDL_Texture* tex = cache_.texture(t);
     if (!tex) return;
     if (plain) {

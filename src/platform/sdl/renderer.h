@@ -4,7 +4,8 @@
 // a bounded cache, because colour modulation in the software renderer costs
 // about ten blits. On a software target whose pixels it is given, opaque fills
 // and pictures at their own size are drawn straight into those pixels, four at
-// a time, as SDL would draw them one by one.
+// a time, as SDL would draw them one by one; there a kept picture is repainted
+// row by row where what was drawn differs (row_damage.h).
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/common/damage.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/images.h"
+#include "platform/sdl/row_damage.h"
 #include "platform/sdl/texture_cache.h"
 #include "runtime/assets.h"
 #include "runtime/draw_list.h"
@@ -45,7 +47,7 @@ public:
     // nothing changed and nothing was drawn.
     bool draw_frame(const rt::DrawList& list, int out_w, int out_h, bool retained);
     // Forgets the last frame, so the next retained draw_frame paints everything.
-    void invalidate() { last_marks_.clear(); last_k_ = 0; }
+    void invalidate() { last_marks_.clear(); last_steps_.clear(); last_k_ = 0; }
     // Drops every cached picture (e.g. after the output scale changed).
     void clear_cache() { cache_.clear(); }
     const TextureCache& cache() const { return cache_; }
@@ -64,8 +66,20 @@ private:
     SDL_Rect direct_clip() const;
     // Draws the items that meet `clip` (all items when it is null), clipped to it.
     void draw_items(const rt::DrawList& list, double k, const Box* clip);
+    // The first item drawn: the last opaque fill hiding everything before it
+    // (covered), or 0.
+    std::size_t first_drawn(const rt::DrawList& list, double k, bool& covered) const;
+    // What each item would draw on the software target, found without drawing.
+    std::vector<DirectStep> record(const rt::DrawList& list, double k, const std::vector<Mark>& marks);
+    // Repaints the pixels that differ from the last frame drawn directly, row
+    // by row; false when that cannot be done (the steps do not pair up).
+    bool repaint_steps(const rt::DrawList& list, double k, const std::vector<DirectStep>& steps, bool& drawn);
     // The output pixels an item can touch, with a margin for rounding and hinting.
     Box box_of(const rt::DrawItem& item, double s);
+    // Draws one item, or records what it would draw.
+    void visit(const rt::DrawItem& item, double s);
+    // While recording: the item is one SDL draws itself.
+    void other() { record_->kind = DirectStep::Kind::other; }
     void rect(const rt::RectCmd& c, double s);
     void gradient(const rt::GradientCmd& c, double s);
     void line(const rt::LineCmd& c, double s);
@@ -91,6 +105,10 @@ private:
     SDL_Rect port_{0, 0, 0, 0};
     std::optional<Box> clip_;
     std::vector<Mark> last_marks_;
+    // While recording, the step the item being visited fills in instead of drawing.
+    DirectStep* record_ = nullptr;
+    std::vector<DirectStep> last_steps_;
+    RowDamage rows_;
     double last_k_ = 0, last_w_ = 0, last_h_ = 0;
 };
 

@@ -44,15 +44,17 @@ void TextureCache::evict_to(std::size_t budget) {
         release(it->second.tex);
         map_.erase(it);
         lru_.pop_back();
+        ++dropped_;
     }
 }
 
 CachedTexture* TextureCache::put(const std::string& key, SDL_Surface* surface) {
     if (!surface) return nullptr;
-    CachedTexture made{nullptr, nullptr, {}, surface->w, surface->h};
+    CachedTexture made{nullptr, nullptr, {}, surface->w, surface->h, {}, ++serial_};
     if (keep_pixels_) {
         made.pixels = surface;
         made.spans = painted_spans(surface);
+        made.flats = flat_runs(surface);
     } else {
         made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
@@ -64,6 +66,7 @@ CachedTexture* TextureCache::put(const std::string& key, SDL_Surface* surface) {
         release(old->second.tex);
         lru_.erase(old->second.lru);
         map_.erase(old);
+        ++dropped_;
     }
     const std::size_t bytes = bytes_of(made);
     evict_to(budget_ > bytes ? budget_ - bytes : 0);

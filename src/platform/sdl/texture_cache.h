@@ -4,6 +4,7 @@
 // software target drawn on directly) makes a texture of a picture only when
 // one is asked for.
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -22,6 +23,8 @@ struct CachedTexture {
     SDL_Surface* pixels = nullptr; // ARGB8888, kept only by a cache that keeps pixels
     std::vector<RowSpan> spans;    // with the pixels: what each row paints
     int w = 0, h = 0;
+    std::vector<RowSpan> flats;    // with the pixels: each row's longest run of one pixel value
+    uint64_t serial = 0;           // differs for every picture the cache has made
 };
 
 class TextureCache {
@@ -43,6 +46,8 @@ public:
     bool keeps_pixels() const { return keep_pixels_; }
     std::size_t bytes() const { return bytes_; }
     std::size_t size() const { return map_.size(); }
+    // Pictures dropped so far, to fit the budget or replaced.
+    std::size_t dropped() const { return dropped_; }
 
 private:
     struct Entry {
@@ -57,6 +62,8 @@ private:
     std::size_t budget_;
     bool keep_pixels_;
     std::size_t bytes_ = 0;
+    uint64_t serial_ = 0;
+    std::size_t dropped_ = 0;
     std::list<std::string> lru_; // most recent first
     std::unordered_map<std::string, Entry> map_;
 };

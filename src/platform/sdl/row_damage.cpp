@@ -1,0 +1,159 @@
+#include "platform/sdl/row_damage.h"
+
+#include <SDL.h>
+#include <algorithm>
+
+#include "platform/sdl/blend.h"
+
+namespace sdl {
+
+void RowDamage::reset(const Box& bounds) {
+    bounds_ = bounds;
+    const std::size_t n = bounds.empty() ? 0 : static_cast<std::size_t>(bounds.y1 - bounds.y0);
+    if (rows_.size() != n) rows_.resize(n);
+    for (auto& r : rows_) r.clear();
+}
+
+void RowDamage::add_row(int y, int x0, int x1) {
+    if (y < bounds_.y0 || y >= bounds_.y1) return;
+    x0 = std::max(x0, bounds_.x0), x1 = std::min(x1, bounds_.x1);
+    if (x1 > x0) rows_[static_cast<std::size_t>(y - bounds_.y0)].emplace_back(x0, x1);
+}
+
+void RowDamage::add(const Box& b) {
+    for (int y = std::max(b.y0, bounds_.y0); y < std::min(b.y1, bounds_.y1); ++y) add_row(y, b.x0, b.x1);
+}
+
+long long RowDamage::finish() {
+    long long area = 0;
+    for (auto& r : rows_) {
+        if (r.size() > 1) {
+            std::sort(r.begin(), r.end());
+            std::size_t n = 0;
+            for (const auto& s : r) {
+                if (n > 0 && s.first <= r[n - 1].second) r[n - 1].second = std::max(r[n - 1].second, s.second);
+                else r[n++] = s;
+            }
+            r.resize(n);
+        }
+        for (const auto& [x0, x1] : r) area += x1 - x0;
+    }
+    return area;
+}
+
+Box RowDamage::within(const Box& b) const {
+    Box out;
+    for (int y = std::max(b.y0, bounds_.y0); y < std::min(b.y1, bounds_.y1); ++y)
+        for (const auto& [x0, x1] : row(y)) {
+            const int a = std::max(x0, b.x0), e = std::min(x1, b.x1);
+            if (a < e) out = unite(out, Box{a, y, e, y + 1});
+        }
+    return out;
+}
+
+namespace {
+
+using Kind = DirectStep::Kind;
+
+// Every pixel the step may have touched.
+void add_whole(const DirectStep& s, RowDamage& damage) {
+    switch (s.kind) {
+    case Kind::none: return;
+    case Kind::fill:
+    case Kind::blend: damage.add({s.x, s.y, s.x + s.w, s.y + s.h}); return;
+    case Kind::other: damage.add(s.mark.box); return;
+    }
+}
+
+// The same picture at the same opacity and height, moved by dx: per row, the
+// pixels where its old and new source pixel are not both clear nor both in
+// the row's flat run.
+void add_moved(const DirectStep& was, const DirectStep& is, RowDamage& damage) {
+    const int dx = is.x - was.x;
+    if (dx == 0) return;
+    const int lo = std::min(was.x, is.x), hi = std::max(was.x, is.x);
+    const CachedTexture& t = *is.picture;
+    for (int py = 0; py < t.h; ++py) {
+        const RowSpan& s = t.spans[static_cast<std::size_t>(py)];
+        if (s.x1 <= s.x0) continue;
+        const RowSpan& f = t.flats[static_cast<std::size_t>(py)];
+        const int y = is.y + py, x0 = lo + s.x0, x1 = hi + s.x1;
+        const int keep0 = hi + f.x0, keep1 = lo + f.x1; // both pixels in the flat run
+        if (keep1 > keep0) {
+            damage.add_row(y, x0, keep0);
+            damage.add_row(y, keep1, x1);
+        } else {
+            damage.add_row(y, x0, x1);
+        }
+    }
+}
+
+} // namespace
+
+void step_changes(const std::vector<DirectStep>& before, const std::vector<DirectStep>& now, RowDamage& damage) {
+    const std::size_t n = std::min(before.size(), now.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const DirectStep& a = before[i];
+        const DirectStep& b = now[i];
+        if (a.kind == b.kind) {
+            switch (a.kind) {
+            case Kind::none: continue;
+            case Kind::fill:
+                if (a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h && a.pixel == b.pixel) continue;
+                break;
+            case Kind::other:
+                if (a.mark == b.mark) continue;
+                break;
+            case Kind::blend:
+                // The serial names the pixels, so only the new picture is read.
+                if (a.serial == b.serial && a.opacity == b.opacity && a.y == b.y) {
+                    add_moved(a, b, damage);
+                    continue;
+                }
+                break;
+            }
+        }
+        add_whole(a, damage);
+        add_whole(b, damage);
+    }
+    for (std::size_t i = n; i < before.size(); ++i) add_whole(before[i], damage);
+    for (std::size_t i = n; i < now.size(); ++i) add_whole(now[i], damage);
+}
+
+void repaint_rows(SDL_Surface* target, int ox, int oy, const std::vector<DirectStep>& steps, const RowDamage& damage) {
+    // Step by step over the rows it covers: each pixel still sees the steps in order.
+    const Box& b = damage.bounds();
+    auto out_row = [&](int y) {
+        return reinterpret_cast<uint32_t*>(static_cast<Uint8*>(target->pixels) +
+                                           static_cast<std::ptrdiff_t>(oy + y) * target->pitch) + ox;
+    };
+    for (const DirectStep& s : steps) {
+        if (s.kind != Kind::fill && s.kind != Kind::blend) continue;
+        const int y0 = std::max(s.y, b.y0), y1 = std::min(s.y + s.h, b.y1);
+        for (int y = y0; y < y1; ++y) {
+            const auto& spans = damage.row(y);
+            if (spans.empty()) continue;
+            uint32_t* out = out_row(y);
+            if (s.kind == Kind::fill) {
+                for (const auto& [x0, x1] : spans) {
+                    const int a = std::max(x0, s.x), e = std::min(x1, s.x + s.w);
+                    if (a < e) fill_row(out + a, s.pixel, e - a);
+                }
+                continue;
+            }
+            const int py = y - s.y;
+            const RowSpan& r = s.picture->spans[static_cast<std::size_t>(py)];
+            const int p0 = s.x + r.x0, p1 = s.x + r.x1;
+            if (p1 <= p0) continue;
+            const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(s.picture->pixels->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(py) * s.picture->pixels->pitch);
+            for (const auto& [x0, x1] : spans) {
+                if (x0 >= p1) break;
+                const int a = std::max(x0, p0), e = std::min(x1, p1);
+                if (a < e) blend_row(out + a, src + (a - s.x), e - a, s.opacity);
+            }
+        }
+    }
+}
+
+} // namespace sdl

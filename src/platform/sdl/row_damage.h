@@ -1,0 +1,60 @@
+#pragma once
+// Repainting a software target row by row, where a frame is drawn only by
+// opaque fills and pictures blended at their own size: what each item drew is
+// kept as a drawing step, two frames' steps are compared, and only the pixels
+// whose result can differ are painted again, each row's spans in draw order.
+// A picture moved sideways dirties just the ends of its rows, where its old
+// and new pixels are not both in the row's run of one value (a cloud's flat
+// body stays as it was). Steps SDL draws itself are left to the caller.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/common/damage.h"
+#include "platform/sdl/texture_cache.h"
+
+struct SDL_Surface;
+
+namespace sdl {
+
+// What one draw item put on the target, in viewport pixels.
+struct DirectStep {
+    enum class Kind { none, fill, blend, other };
+    Kind kind = Kind::none;
+    int x = 0, y = 0, w = 0, h = 0; // fill: the rectangle; blend: the picture's place and size
+    uint32_t pixel = 0;                 // fill: the target pixel
+    const CachedTexture* picture = nullptr; // blend: valid only in the frame it was drawn in
+    uint64_t serial = 0;                // blend: the picture's serial
+    int opacity = 0;                    // blend
+    Mark mark;                          // other: what the item is and the box it can touch
+};
+
+// Spans of viewport pixels to repaint, row by row.
+class RowDamage {
+public:
+    // Forgets all spans; rows are those of bounds, spans kept within it.
+    void reset(const Box& bounds);
+    void add(const Box& b);
+    void add_row(int y, int x0, int x1);
+    // Sorts and merges each row's spans; returns how many pixels they hold.
+    long long finish();
+    const Box& bounds() const { return bounds_; }
+    // The merged spans of row y (bounds().y0 <= y < bounds().y1).
+    const std::vector<std::pair<int, int>>& row(int y) const { return rows_[static_cast<std::size_t>(y - bounds_.y0)]; }
+    // The smallest box holding every span within b.
+    Box within(const Box& b) const;
+
+private:
+    Box bounds_;
+    std::vector<std::vector<std::pair<int, int>>> rows_;
+};
+
+// Adds to damage the pixels that can differ between the frames whose steps are
+// given (the same items, one step each, in the same order).
+void step_changes(const std::vector<DirectStep>& before, const std::vector<DirectStep>& now, RowDamage& damage);
+
+// Paints the damaged spans of the viewport at (ox, oy) of the target with the
+// fills and blends among the steps, in order; other steps are skipped.
+void repaint_rows(SDL_Surface* target, int ox, int oy, const std::vector<DirectStep>& steps, const RowDamage& damage);
+
+} // namespace sdl
