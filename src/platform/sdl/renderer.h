@@ -6,6 +6,7 @@
 // and pictures at their own size are drawn straight into those pixels, four at
 // a time, as SDL would draw them one by one; there a kept picture is repainted
 // row by row where what was drawn differs (row_damage.h).
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -24,6 +25,9 @@ struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace sdl {
+
+// A length or place in output pixels: the nearest whole pixel.
+inline int px(double v) { return static_cast<int>(std::lround(v)); }
 
 // Steps in which an opacity is baked into a cached picture.
 inline constexpr int alpha_steps = full_opacity;
