@@ -27,6 +27,7 @@ export async function launch({ width, height, dpr = 1, touch = true }) {
     run: (expr) => page.evaluate(expr),
     evaluate: (fn, arg) => page.evaluate(expression(fn, arg)),
     tap: (x, y) => (touch ? page.touchscreen.tap(x, y) : page.mouse.click(x, y)),
+    ratioFixed: true, // a context's pixel ratio is set at launch
     setViewport: ({ width: w, height: h }) => page.setViewportSize({ width: w, height: h }),
     close: async () => {
       await context.close();

@@ -29,7 +29,9 @@ export async function launch({ width, height, dpr = 1, touch = true, sound = {} 
     run: (expr) => page.evaluate(expr),
     evaluate: (fn, arg) => page.evaluate(expression(fn, arg)),
     tap: (x, y) => (touch ? page.touchscreen.tap(x, y) : page.mouse.click(x, y)),
-    setViewport: ({ width: w, height: h }) => page.setViewport({ width: w, height: h, deviceScaleFactor: dpr,
+    // The pixel ratio too changes in a running browser here.
+    ratioFixed: false,
+    setViewport: ({ width: w, height: h, dpr: r = dpr }) => page.setViewport({ width: w, height: h, deviceScaleFactor: r,
       hasTouch: touch, isMobile: touch }),
     close: async () => {
       await browser.close();

@@ -4,6 +4,7 @@
 //   await b.goto(url); await b.evaluate(fn, arg); await b.waitForFunction(fn, arg);
 //   await b.tap(x, y);  (CSS pixels of the viewport)
 //   await b.reload(); await b.setViewport({ width, height }); await b.pageErrors(); await b.close();
+// b.ratioFixed: the pixel ratio is the launch's (else setViewport takes dpr too).
 // pageErrors() gives the page's console errors, uncaught errors and
 // security-policy refusals. TT_ENGINES=firefox,webkit picks engines (all by default).
 import * as chromium from './chromium.mjs';

@@ -150,6 +150,7 @@ export async function launch({ width, height, dpr = 1, sound = {} }) {
     tap: (cx, cy) => call('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
       actions: [{ type: 'pointerMove', x: Math.round(cx * zoom), y: Math.round(cy * zoom), origin: 'viewport', duration: 0 },
         { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }] }).then(() => {}),
+    ratioFixed: true, // GDK_SCALE, read at launch
     setViewport,
     close: async () => {
       try {
