@@ -1,7 +1,8 @@
 // The game in each browser engine (TT_ENGINES picks them; all three by
 // default): its first frame, a quiz played by taps to its result, sound
 // unlocked by the first tap, settings kept across a reload, the offline copy
-// after a reload with the server stopped, and no error on the page.
+// after a reload with the server stopped, each file fetched once on the first
+// visit, and no error on the page.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { server } from './browser.mjs';
@@ -17,11 +18,23 @@ async function question(game) {
   return Number(a) * Number(b);
 }
 
+// The first visit fetched each file once. WebKitGTK's automation session has
+// no HTTP cache (as a private window), so what the page loaded as a script or
+// font is fetched again for the offline copy there; tt.wasm, the largest,
+// and the digest still come once.
+function firstVisit(engine, paths) {
+  const twice = [...new Set(paths.filter((p, i) => paths.indexOf(p) !== i))];
+  if (engine !== 'webkit') assert.deepEqual(twice, [], 'fetched more than once');
+  else assert.deepEqual(twice.filter((p) => p === '/tt.wasm' || p.startsWith('/digest/') || p === '/sw.js'), []);
+  assert.ok(paths.includes('/tt.wasm') && paths.includes('/digest/argon2.js'), JSON.stringify(paths));
+}
+
 for (const engine of engines) {
   describe(engine, () => {
     let srv, b, game;
+    const log = [];
     before(async () => {
-      srv = await server();
+      srv = await server((r) => log.push(r.path));
       b = await launch(engine, phone(engine));
       game = new EngineGame(b);
     });
@@ -70,6 +83,7 @@ for (const engine of engines) {
       await game.storedMatch(/Language=1/);
       await b.evaluate(() => navigator.serviceWorker.ready.then(() => true));
       await b.waitForFunction(() => ttWeb.digestReady());
+      firstVisit(engine, log);
 
       await game.reload();
       await game.find('Nová hra'); // no lock question: it was declined, and the language stayed
