@@ -66,9 +66,9 @@ web:
 	@tools/install-deps.sh web
 	@JOBS=$(JOBS) tools/web-build.sh
 
-# Serves build/web/ on 127.0.0.1:8080 (WEB_PORT=...); LAN=1 serves it on this
-# machine's network address for a phone on the same home network (WEB_HOST=...
-# to choose the address).
+# Serves build/web/ on 127.0.0.1:8080 (WEB_PORT=...); LAN=1 serves it also on
+# this machine's home-network address for a phone on the same network
+# (WEB_HOST=... names the address).
 serve: web
 	tools/web-serve.sh
 
