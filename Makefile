@@ -5,7 +5,13 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 CRASH_KILLS ?= 200
 JOBS ?= $(shell nproc)
-CONFIGURE = cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The links out of the game ("Rate this app", "Help with translation"), e.g.
+# make build TT_RATE_URL=https://...; a build without one leaves its button out.
+# Handed on through the environment, so an address is never read by the shell.
+TT_RATE_URL ?=
+TT_TRANSLATE_URL ?=
+export TT_RATE_URL TT_TRANSLATE_URL
+CONFIGURE = cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTT_RATE_URL="$$TT_RATE_URL" -DTT_TRANSLATE_URL="$$TT_TRANSLATE_URL"
 
 .PHONY: deps build run test test-asan fuzz fuzz-build crash-test bench shots sound-report clean web serve web-measure deb deb-e2e
 

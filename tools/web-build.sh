@@ -25,7 +25,9 @@ done
 "$py" -c 'import fontTools, brotli' 2>/dev/null || { echo "web-build: python3-fonttools and python3-brotli are missing" >&2; exit 1; }
 
 # 1. The wasm build.
-emcmake cmake -S "$web" -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The links out of the game: TT_RATE_URL and TT_TRANSLATE_URL (unset: no button).
+emcmake cmake -S "$web" -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DTT_RATE_URL="${TT_RATE_URL:-}" -DTT_TRANSLATE_URL="${TT_TRANSLATE_URL:-}" >/dev/null
 ninja -C "$work" -j "${JOBS:-$(nproc)}"
 
 # 2. The digest library from npm, installed outside the source tree and only when the lock changed.
