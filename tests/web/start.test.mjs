@@ -175,3 +175,27 @@ test('page basics: a named canvas, lang follows the game language, the manifest 
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'cs');
   });
 });
+
+test('the page runs under the strict policy, and what the policy refuses is caught', async () => {
+  const b = await open('phone');
+  try {
+    const game = new Game(b.page);
+    const answer = await b.page.goto(srv.url);
+    assert.match(answer.headers()['content-security-policy'], /script-src 'self' 'wasm-unsafe-eval';.*object-src 'none'/);
+    await game.load(srv.url);
+    const html = fs.readFileSync(path.join(buildDir, 'index.html'), 'utf8');
+    assert.doesNotMatch(html, /<script(?![^>]*\ssrc=)[^>]*>|<style|\sstyle=|\son[a-z]+=/i, 'inline code in index.html');
+    // An inline style and script added to the page are refused and reported.
+    await b.page.evaluate(() => {
+      const s = document.createElement('script');
+      s.textContent = 'window.ttInline = 1';
+      document.head.append(s);
+    });
+    await game.frames(2);
+    assert.equal(await b.page.evaluate(() => window.ttInline), undefined);
+    assert.ok(b.violations.some((v) => /script-src/.test(v)), JSON.stringify(b.violations));
+    b.violations.length = 0;
+  } finally {
+    await b.close();
+  }
+});
