@@ -104,23 +104,8 @@ open(os.path.join(out, "index.html"), "w").write(page.replace("<!--@FONTS@-->", 
 PY
 
 # 5. The service worker: every file with its SHA-256 (checked as it is cached,
-# so a stale copy is never kept), under a version made of them all. The digest
-# is fetched by the page when it needs it; the worker keeps what it fetched.
-"$py" - "$out" "$web/sw.js" <<'PY'
-import base64, hashlib, json, os, sys
-out, template = sys.argv[1:]
-files = {}
-for d, _, names in os.walk(out):
-    for n in names:
-        rel = os.path.relpath(os.path.join(d, n), out)
-        if rel != "sw.js" and not rel.endswith("LICENSE"):
-            files[rel] = "sha256-" + base64.b64encode(hashlib.sha256(open(os.path.join(out, rel), "rb").read()).digest()).decode()
-files = dict(sorted(files.items()))
-version = "tt-" + hashlib.sha256(json.dumps(files).encode()).hexdigest()[:16]
-sw = open(template).read().replace("@VERSION@", version).replace("@FILES@", json.dumps(files, indent=0))
-open(os.path.join(out, "sw.js"), "w").write(sw)
-print(f"web-build: {out} ({version})")
-PY
+# so a stale copy is never kept), under a release name made of them all.
+"$py" "$root/tools/web-sw.py" "$out" "$web/sw.js"
 
 # 6. Precompressed copies of the text files, kept where they are smaller
 # (gzip without name or time, so the bytes depend on the content alone).
