@@ -18,7 +18,9 @@ home() {
 }
 
 if [[ -z "$host" && "${LAN:-0}" == 1 ]]; then
-  listing="${WEB_IP_ADDR-$(ip -o addr show 2>/dev/null || true)}"
+  # iproute2's list; hostname -I (addresses only) where ip is missing.
+  listing="${WEB_IP_ADDR-$(ip -o addr show 2>/dev/null ||
+    hostname -I 2>/dev/null | tr ' ' '\n' | awk 'NF { print "0: ?", (index($1, ":") ? "inet6" : "inet"), $1 }' || true)}"
   # "2: eth0    inet 192.168.1.5/24 brd ..." -> "192.168.1.5 eth0", loopback left out.
   seen="$(awk '$3 == "inet" || $3 == "inet6" { sub(/\/.*/, "", $4); print $4, $2 }' <<<"$listing" |
     grep -Ev '^(127\.|::1 )' || true)"
