@@ -81,11 +81,14 @@ async function record(id, release) {
   await (await caches.open(pagesCache)).put(pageKey(id), new Response(release));
 }
 
+// A page none recorded (where the browser does not say which page a
+// navigation opens) came to this worker first: it runs this release.
 async function releaseOf(id) {
   if (!id) return VERSION;
   if (!known.has(id)) {
     const hit = await (await caches.open(pagesCache)).match(pageKey(id));
-    known.set(id, hit ? await hit.text() : VERSION);
+    if (hit) known.set(id, await hit.text());
+    else await record(id, VERSION);
   }
   return known.get(id);
 }
