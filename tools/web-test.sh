@@ -26,8 +26,9 @@ if [[ ! -d "$tests/node_modules/puppeteer-core" ]] || ! cmp -s "$tests/package-l
 fi
 cd "$tests"
 export TT_ENGINES="$engines"
+# Every *.test.mjs file here, one at a time (they share the machine's browsers);
+# with TT_ENGINES, only the engine tests.
 if [[ -n $only_engines ]]; then
-  exec node --test --test-concurrency=1 engines.test.mjs
+  exec node --test --test-concurrency=1 engines*.test.mjs
 fi
-exec node --test --test-concurrency=1 play.test.mjs screens.test.mjs touch.test.mjs keys.test.mjs repaint.test.mjs start.test.mjs \
-  serve.test.mjs engines.test.mjs
+exec node --test --test-concurrency=1 *.test.mjs
