@@ -89,7 +89,7 @@ export async function launch({ width, height, dpr = 1, sound = {} }) {
       }
     }
     session = (await call('POST', '/session', { capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': {
-      binary: miniBrowser, args: ['--automation', '--enable-write-console-messages-to-stdout=true'] } } } })).sessionId;
+      binary: miniBrowser, args: ['--automation'] } } } })).sessionId;
   } catch (e) {
     await cleanup();
     throw e;
@@ -103,15 +103,15 @@ export async function launch({ width, height, dpr = 1, sound = {} }) {
     if (r && r.e) throw new Error(r.e);
     return r ? r.v : null;
   };
-  // The window's outer size that gives the viewport asked for: its bars are
-  // measured once and taken off.
+  // The window's outer size that gives the viewport asked for: the difference
+  // the page sees is put right (a few tries: the bars' height is not known).
   const setViewport = async ({ width: w, height: h }) => {
     for (let i = 0; i < 3; i++) {
       const inner = await run('[innerWidth, innerHeight]');
       if (inner[0] === w && inner[1] === h) return;
       const rect = await call('GET', '/window/rect');
-      await call('POST', '/window/rect', { width: Math.round(rect.width + (w - inner[0]) * (zoom)),
-        height: Math.round(rect.height + (h - inner[1]) * (zoom)) });
+      await call('POST', '/window/rect', { width: Math.round(rect.width + (w - inner[0]) * zoom),
+        height: Math.round(rect.height + (h - inner[1]) * zoom) });
     }
     const inner = await run('[innerWidth, innerHeight]');
     if (inner[0] !== w || inner[1] !== h) throw new Error(`WebKit shows ${inner.join(' x ')}, not ${w} x ${h}`);
@@ -125,9 +125,15 @@ export async function launch({ width, height, dpr = 1, sound = {} }) {
       // no page to ask
     }
   };
-  await call('POST', '/timeouts', { script: 60000 });
-  await call('POST', '/window/rect', { width: Math.round(width * zoom), height: Math.round(height * zoom) + 40 });
-  await setViewport({ width, height });
+  try {
+    await call('POST', '/timeouts', { script: 60000 });
+    await call('POST', '/window/rect', { width: Math.round(width * zoom), height: Math.round(height * zoom) + 40 });
+    await setViewport({ width, height });
+  } catch (e) {
+    await call('DELETE', '').catch(() => {});
+    await cleanup();
+    throw e;
+  }
   return {
     engine: 'webkit',
     pageErrors: async () => {
