@@ -4,7 +4,7 @@
 // is never cleared but for a real change of its size; and the same while a
 // game is played through a rotation and the browser's bars coming and going.
 // TT_SEED=<seed> replays a sweep; TT_PAGES=<n> sets how many pages start the
-// game at once (4).
+// game at once (6).
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { devices as emulated, launch, server } from './browser.mjs';
@@ -14,7 +14,7 @@ import { devices, seedFromEnv, sweep } from './sizes.mjs';
 
 const seed = seedFromEnv();
 const sweepSizes = 200;
-const pages = Number(process.env.TT_PAGES) || 4;
+const pages = Number(process.env.TT_PAGES) || 6;
 const phone = emulated.phone;
 console.log(`every-size: sweep seed ${seed} (replay with TT_SEED=${seed})`);
 
@@ -46,8 +46,10 @@ async function sizedPage() {
 }
 
 // Past the start: the main menu, the lock question declined where it is asked.
+// (Several games start at once: the wait is longer than game.mjs's.)
 async function toMenu(game) {
-  await game.page.waitForFunction(() => ttWeb.probe.texts.some((t) => t.text === 'NO' || t.text === 'New Game'));
+  await game.page.waitForFunction(() => ttWeb.probe.texts.some((t) => t.text === 'NO' || t.text === 'New Game'),
+    null, { timeout: 30000 });
   if ((await game.texts()).includes('NO')) await game.tap('NO');
   await game.find('New Game');
 }
@@ -127,9 +129,10 @@ test(`${sweepSizes} sizes drawn from seed ${seed}: the kept canvas is each frame
 test('a game played through a rotation and the browser bars coming and going', async () => {
   const p = await sizedPage();
   try {
-    const bars = devices.find((d) => d.name === 'Pixel 7 / 8, Chrome with bars');
-    const full = devices.find((d) => d.name === 'Pixel 7 / 8');
-    const turned = devices.find((d) => d.name === 'Pixel 7 / 8, landscape');
+    const named = (name) => devices.find((d) => d.name === name);
+    const bars = named('iPhone SE (2nd/3rd gen), Safari with bars');
+    const full = named('iPhone SE (2nd/3rd gen)');
+    const turned = named('iPhone SE (2nd/3rd gen), landscape, Safari with bars');
     await p.size(bars);
     await p.game.load(srv.url);
     await toMenu(p.game);
