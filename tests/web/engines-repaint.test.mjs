@@ -45,10 +45,6 @@ async function toMenu(game, url) {
   await game.find('New Game');
 }
 
-// Until the renderer stops clearing the canvas on a frame whose size is a
-// rounding step off whole pixels, these report as to-do instead of failing make test.
-const todo = process.env.TT_REPAINT_STRICT ? false : 'the canvas is cleared every frame at some sizes (being mended)';
-
 const faults = (c) => c.differing > 0 || c.idleResets > 0;
 const line = (s, c) => `${s.name} ${s.width} x ${s.height} at ${s.dpr} (canvas ${c.size.join(' x ')}): ` +
   `${c.differing} of ${c.compared} compared frames differ, ${c.idleResets} needless clears, ` +
@@ -60,7 +56,7 @@ for (const engine of engines) {
     before(async () => { srv = await server(); });
     after(async () => { if (srv) await srv.close(); });
 
-    test(`after start and while the clouds drift (seed ${seed})`, { todo }, async (t) => {
+    test(`after start and while the clouds drift (seed ${seed})`, async (t) => {
       const bad = [];
       let b = null;
       try {
@@ -87,7 +83,7 @@ for (const engine of engines) {
       assert.deepEqual(bad, []);
     });
 
-    test('a phone turned to landscape and back in the middle of the menu', { todo }, async () => {
+    test('a phone turned to landscape and back in the middle of the menu', async () => {
       const phone = { width: 447, height: 915, dpr: engine === 'webkit' ? 2 : 2.625 };
       const b = await launch(engine, phone);
       const game = new EngineGame(b);
