@@ -5,13 +5,13 @@
 // marks never tell apart) would pass the comparison alone.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <string>
 
 #include "platform/offscreen/canvas.h"
 #include "platform/sdl/asset_dir.h"
 #include "platform/sdl/fonts.h"
-
-#include <SDL.h>
 
 namespace {
 
@@ -71,7 +71,6 @@ struct Picture {
 
 TEST(KeptPicture, AChangeOfOneItemIsRepaintedWhereItShows) {
     sdl::Fonts fonts(fixture(), sdl::font_dirs());
-    const Color under_badge_sky = sky;
     struct Case {
         const char* name;
         Look before, after;
@@ -97,7 +96,7 @@ TEST(KeptPicture, AChangeOfOneItemIsRepaintedWhereItShows) {
             // What must stand there, worked out without the renderer.
             const uint8_t box = static_cast<uint8_t>(std::lround(255 * (1 - c.after.veil)));
             EXPECT_TRUE(near(now.at(24, 24), {box, box, box})) << "the veiled box away from its text";
-            EXPECT_TRUE(near(now.at(165, 55), c.after.badge ? badge_red : with_sky ? under_badge_sky : rt::c_black));
+            EXPECT_TRUE(near(now.at(165, 55), c.after.badge ? badge_red : with_sky ? sky : rt::c_black));
             int changed = 0;
             for (int y = 30; y < 90; ++y)
                 for (int x = 30; x < 90; ++x) changed += old.at(x, y) != now.at(x, y);
