@@ -9,7 +9,7 @@
 import { spawn } from 'node:child_process';
 import { engines, launch } from '../tests/web/engines/index.mjs';
 import { EngineGame } from '../tests/web/engines/game.mjs';
-import { scratch } from '../tests/web/engines/common.mjs';
+import { scratch, track } from '../tests/web/engines/common.mjs';
 import { miniBrowser } from '../tests/web/engines/webkit.mjs';
 import { server } from '../tests/web/browser.mjs';
 
@@ -47,10 +47,10 @@ async function webkitProfile() {
   const log = [];
   const srv = await server((r) => log.push(r));
   const home = scratch('webkit-profile');
-  const x = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1200x1200x24', '-nolisten', 'tcp'],
-    { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  const x = track(spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1200x1200x24', '-nolisten', 'tcp'],
+    { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] }));
   const display = await new Promise((r) => x.stdio[3].on('data', (d) => r(`:${String(d).trim()}`)));
-  const mb = spawn(miniBrowser, [srv.url], { env: { ...process.env, ...home.env, DISPLAY: display }, stdio: 'ignore' });
+  const mb = track(spawn(miniBrowser, [srv.url], { env: { ...process.env, ...home.env, DISPLAY: display }, stdio: 'ignore' }));
   try {
     let seen = -1;
     for (let i = 0; i < 60 && !(log.some((r) => r.path === '/sw.js') && seen === log.length); i++) {

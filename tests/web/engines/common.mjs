@@ -6,13 +6,33 @@ import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 
+// What a run leaves when it ends without closing (a test stopped half-way):
+// the servers it started are ended and its directories removed as node exits.
+const left = { procs: new Set(), dirs: new Set() };
+process.once('exit', () => {
+  for (const p of left.procs) p.kill();
+  for (const d of left.dirs) fs.rmSync(d, { recursive: true, force: true });
+});
+
+// A started process, ended at exit if still running.
+export function track(proc) {
+  left.procs.add(proc);
+  proc.once('exit', () => left.procs.delete(proc));
+  return proc;
+}
+
 // A fresh directory for a browser's home, profile, caches and sockets; the
 // environment that points the browser there, so nothing lands in the user's home.
 export function scratch(name) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), `tt-${name}-`));
+  left.dirs.add(dir);
   const env = { HOME: dir, XDG_CONFIG_HOME: path.join(dir, 'config'), XDG_CACHE_HOME: path.join(dir, 'cache'),
     XDG_DATA_HOME: path.join(dir, 'data'), XDG_RUNTIME_DIR: dir };
-  return { dir, env, remove: () => fs.rmSync(dir, { recursive: true, force: true }) };
+  const remove = () => {
+    fs.rmSync(dir, { recursive: true, force: true });
+    left.dirs.delete(dir);
+  };
+  return { dir, env, remove };
 }
 
 export function freePort() {

@@ -4,15 +4,15 @@
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { scratch } from './common.mjs';
+import { scratch, track } from './common.mjs';
 
 export async function startPulse() {
   const home = scratch('pulse');
   const socket = path.join(home.dir, 'native');
-  const proc = spawn('pulseaudio', ['-n', '--daemonize=no', '--exit-idle-time=-1', '--use-pid-file=no',
+  const proc = track(spawn('pulseaudio', ['-n', '--daemonize=no', '--exit-idle-time=-1', '--use-pid-file=no',
     '--disallow-module-loading', '--log-target=stderr', '-L', 'module-null-sink sink_name=tt',
     '-L', `module-native-protocol-unix socket=${socket} auth-anonymous=1`],
-  { env: { ...process.env, ...home.env, PULSE_RUNTIME_PATH: home.dir }, stdio: ['ignore', 'ignore', 'pipe'] });
+  { env: { ...process.env, ...home.env, PULSE_RUNTIME_PATH: home.dir }, stdio: ['ignore', 'ignore', 'pipe'] }));
   let log = '';
   proc.stderr.on('data', (d) => { log += d; });
   const exited = new Promise((r) => proc.once('exit', r));

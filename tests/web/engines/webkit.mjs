@@ -5,15 +5,15 @@
 // zooming the page with GDK_DPI_SCALE (pointer actions then take window
 // pixels). Its pointer actions arrive as mouse events. Console messages come from MiniBrowser's standard output.
 import { spawn } from 'node:child_process';
-import { expression, freePort, scratch } from './common.mjs';
+import { expression, freePort, scratch, track } from './common.mjs';
 
 export const miniBrowser = process.env.TT_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const narrowest = 448;
 
 // An X server on a display it picks itself (-displayfd), so parallel runs never collide.
 function xvfb() {
-  const proc = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '2600x2600x24', '-nolisten', 'tcp'],
-    { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  const proc = track(spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '2600x2600x24', '-nolisten', 'tcp'],
+    { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] }));
   return new Promise((resolve, reject) => {
     let out = '';
     proc.once('exit', (c) => reject(new Error(`Xvfb exited (${c})`)));
@@ -59,7 +59,8 @@ export async function launch({ width, height, dpr = 1, sound = {} }) {
   const env = { ...process.env, ...home.env, ...sound, DISPLAY: x.display, GDK_BACKEND: 'x11',
     GDK_SCALE: String(scale), GDK_DPI_SCALE: String(zoom), WEBKIT_DISABLE_COMPOSITING_MODE: '1' };
   delete env.WAYLAND_DISPLAY;
-  const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], { env, stdio: ['ignore', 'pipe', 'pipe'] });
+  const driver = track(spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
+    { env, stdio: ['ignore', 'pipe', 'pipe'] }));
   driver.stdout.on('data', () => {});
   driver.stderr.on('data', () => {});
   const base = `http://127.0.0.1:${port}`;
