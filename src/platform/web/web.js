@@ -149,9 +149,7 @@ function fetchWasm() {
   });
 }
 
-function loadWasm() {
-  const wasm = fetchWasm();
-  wasm.catch(() => {}); // its failure is reported where it is used
+function loadWasm(wasm) {
   return new Promise((resolve, reject) => {
     globalThis.Module = {
       locateFile: (p) => p,
@@ -263,9 +261,11 @@ async function boot() {
     globalThis.ttNotice?.('wasm');
     return;
   }
+  const wasm = fetchWasm(); // first: nothing else waits on the network as long
+  wasm.catch(() => {}); // its failure is reported where it is used
   render.attach(canvas);
   Object.keys(images).forEach((f) => sprites.preload(f));
-  const [M, size] = await Promise.all([loadWasm(), measureCanvas()]);
+  const [M, size] = await Promise.all([loadWasm(wasm), measureCanvas()]);
   M._tt_describe();
   const [missingFonts, missingImages] = await Promise.all([text.loadFonts(), sprites.loadSprites()]);
   if (missingFonts.length) console.error('times-tables: fonts not loaded:', missingFonts);
