@@ -26,7 +26,7 @@ void Kestro_parent_ini_load(Kestro_module_parent& m) {
     m.ParentSeen = stored.seen;
     // A restart or a reload does not skip a wait the wrong codes earned.
     m.ParentTries = parent_tries_read();
-    m.ParentWaitEnd = rt::clock_seconds() + parent_tries_wait(m.ParentTries);
+    m.ParentWaitAtStart = parent_tries_wait(m.ParentTries) > 0;
     // A lock kept in a browser's site data is asked to be kept for good.
     if (global.ParentAproval == 1) rt::os_storage_persist();
 }

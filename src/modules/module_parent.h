@@ -16,6 +16,7 @@ struct Kestro_module_parent : rt::Instance {
     std::string ParentSeen;     // the stored lock as this run last read or wrote it
     int ParentTries = 0;        // wrong codes in a row
     double ParentWaitEnd = 0;   // the keypad takes no code before this (rt::clock_seconds)
+    bool ParentWaitAtStart = false; // the count read at start waits from the keypad's first frame
 };
 
 // Reads the lock state and the stored code from the settings file.

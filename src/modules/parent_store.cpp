@@ -93,6 +93,11 @@ void parent_tries_checked(Kestro_module_parent& m, bool right) {
     m.ParentWaitEnd = rt::clock_seconds() + parent_tries_wait(m.ParentTries);
 }
 
-double parent_wait_left(const Kestro_module_parent& m) {
+double parent_wait_left(Kestro_module_parent& m) {
+    if (m.ParentWaitAtStart) {
+        // Wrong codes before this start: the wait runs from the code page's first frame, not during the intro.
+        m.ParentWaitAtStart = false;
+        m.ParentWaitEnd = rt::clock_seconds() + parent_tries_wait(m.ParentTries);
+    }
     return std::max(0.0, m.ParentWaitEnd - rt::clock_seconds());
 }

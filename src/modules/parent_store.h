@@ -33,5 +33,6 @@ double parent_tries_wait(int tries);
 // Counts a checked code: a wrong one adds to the count and starts the wait,
 // the right one clears both.
 void parent_tries_checked(Kestro_module_parent& m, bool right);
-// Seconds the keypad still waits (0 when it takes keys).
-double parent_wait_left(const Kestro_module_parent& m);
+// Seconds the keypad still waits (0 when it takes keys); a wait earned before
+// this start begins when the code page first asks.
+double parent_wait_left(Kestro_module_parent& m);

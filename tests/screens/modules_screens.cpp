@@ -54,7 +54,7 @@ std::vector<Screen> modules_screens() {
         {"lock-wait",
          [](harness::App& app) {
              stored_lock(app);
-             harness::lock_type(app, "111>222>333>");
+             harness::lock_type(app, "111><<<222><<<333>");
          }},
     };
 }
