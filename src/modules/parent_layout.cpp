@@ -73,7 +73,9 @@ double side_margin() { return std::max(0.0, (rt::display_get_gui_width() - panel
 
 } // namespace
 
-bool lock_on_phone() { return global.GS < 0.85; }
+// A phone shows the game in its browser, on a layer narrower than the design's;
+// a desktop window of that shape keeps the desktop's layout.
+bool lock_on_phone() { return rt::os_is_browser() && global.GS < 0.85; }
 
 double lock_readable_scale() {
     rt::draw_set_font(global.FontMain);

@@ -24,7 +24,7 @@ struct LockFitted {
 };
 LockFitted lock_fit(const std::vector<LockPlaced>& texts, double kind_scale);
 
-// Whether the page is laid out for a phone (a layer narrower than the design's).
+// Whether the page is laid out for a phone: a browser on a layer narrower than the design's.
 bool lock_on_phone();
 // The text scale of the main font at which capitals are 2 mm tall on a phone.
 double lock_readable_scale();

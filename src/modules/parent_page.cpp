@@ -75,62 +75,42 @@ void setup_question(Kestro_module_parent& m) {
     }
 }
 
-// The code pages: what they say above the code box, top to bottom, grown up
-// from the code box into the free space above it.
-struct EntryTexts {
-    std::vector<LockPlaced> panels; // the headline first, then "Password" where shown, and Back where shown
-    std::vector<LockPlaced> notes;  // the forgot line (code check pages), then the rule or the wait
-};
-
-struct EntryPlaced {
-    LockFitted panels, notes;
-    std::vector<double> y; // centres from the top: as the page lists its boxes
-};
-
-// Slots from the top: `top_panel` panels, then the notes' last (the rule), the code box.
-EntryPlaced entry_layout(const EntryTexts& t, const std::vector<double>& laid_out, const std::vector<int>& kinds) {
-    EntryPlaced p{lock_fit(t.panels, global.TScaleMain), lock_fit(t.notes, global.TScaleMain / 2), {}};
-    const double gs = global.GS;
-    std::vector<LockSlot> slots;
-    std::size_t panel = 0, note = 0;
-    for (std::size_t i = 0; i < laid_out.size(); ++i) {
-        const double h = kinds[i] == 0 ? p.panels.heights[panel++] : kinds[i] == 1 ? p.notes.heights[note++] : 300;
-        slots.push_back({laid_out[i], h * gs});
-    }
-    p.y = lock_stack_up(slots);
-    return p;
-}
-
-constexpr int k_panel = 0, k_note = 1, k_code = 2;
-
+// The set-up code entry: the question, "Password", the rule and the code box
+// as the parent types it, moved up from the code box where they need room.
 void setup_entry(Kestro_module_parent& m) {
-    const double cx = centre_x(), cy = centre_y(), bottom = rt::display_get_gui_height() - 200;
-    const EntryPlaced p = entry_layout({{{up(txt_question), 2600, 300}, {up(txt_password), 2600, 300}, {up(txt_back), 800, 300}},
-                                        {{up(txt_three_digits), 2600, 300}}},
-                                       {300, cy - 550, cy - 300, cy}, {k_panel, k_panel, k_note, k_code});
-    Kestro_parent_MRG(cx, p.y[0], 2600, p.panels.heights[0], p.panels.texts[0], false, look(p.panels));
-    Kestro_parent_MRG(cx, p.y[1], 2600, p.panels.heights[1], p.panels.texts[1], false, look(p.panels));
-    Kestro_parent_MRG_Parent(cx, p.y[2], 2600, p.notes.heights[0], p.notes.texts[0], false, look(p.notes));
+    const double cx = centre_x(), cy = centre_y(), gs = global.GS, bottom = rt::display_get_gui_height() - 200;
+    const LockFitted panels = lock_fit({{up(txt_question), 2600, 300}, {up(txt_password), 2600, 300}, {up(txt_back), 800, 300}},
+                                       global.TScaleMain);
+    const LockFitted rule = lock_fit({{up(txt_three_digits), 2600, 300}}, global.TScaleMain / 2);
+    const auto y = lock_stack_up({{300, panels.heights[0] * gs}, {cy - 550, panels.heights[1] * gs},
+                                  {cy - 300, rule.heights[0] * gs}, {cy, 300 * gs}});
+    Kestro_parent_MRG(cx, y[0], 2600, panels.heights[0], panels.texts[0], false, look(panels));
+    Kestro_parent_MRG(cx, y[1], 2600, panels.heights[1], panels.texts[1], false, look(panels));
+    Kestro_parent_MRG_Parent(cx, y[2], 2600, rule.heights[0], rule.texts[0], false, look(rule));
     Kestro_parent_MRG_Pass(cx, cy, 2600, 300, m.ParentPass, false); // the parent sees the code being chosen
     Kestro_parent_dial_create(m, dial_setup, dial_to_pass);
-    if (Kestro_parent_MRG(cx, bottom, 800, 300, p.panels.texts[2], true, look(p.panels))) m.ParentPassWrite = 0;
+    if (Kestro_parent_MRG(cx, bottom, 800, 300, panels.texts[2], true, look(panels))) m.ParentPassWrite = 0;
 }
 
 // The start-up demand and the unlock page: the forgot line at the top, the
 // headline, the rule (or, while wrong codes make the keypad wait, that it
-// waits), the code box masked (or the wait's seconds) and the keypad.
-EntryPlaced check_page(Kestro_module_parent& m, int headline, bool with_back) {
-    const double cx = centre_x(), cy = centre_y();
+// waits), the code box masked (or the wait's seconds) and the keypad. The
+// forgot line is sized on its own, so the rule keeps its size.
+LockFitted check_page(Kestro_module_parent& m, int headline, bool with_back) {
+    const double cx = centre_x(), cy = centre_y(), gs = global.GS;
     const double left = parent_wait_left(m);
-    std::vector<LockPlaced> panels = {{up(headline), 2600, 300}};
-    if (with_back) panels.push_back({up(txt_back), 800, 300});
-    const EntryPlaced p = entry_layout({panels, {{forgot_line(), 2600, 140}, {up(left > 0 ? txt_wait_wrong : txt_three_digits), 2600, 300}}},
-                                       {300, cy - 550, cy - 300, cy}, {k_note, k_panel, k_note, k_code});
-    Kestro_parent_MRG_Parent(cx, p.y[0], 2600, p.notes.heights[0], p.notes.texts[0], false, look(p.notes));
-    Kestro_parent_MRG(cx, p.y[1], 2600, p.panels.heights[0], p.panels.texts[0], false, look(p.panels));
-    Kestro_parent_MRG_Parent(cx, p.y[2], 2600, p.notes.heights[1], p.notes.texts[1], false, look(p.notes));
+    std::vector<LockPlaced> panel_texts = {{up(headline), 2600, 300}};
+    if (with_back) panel_texts.push_back({up(txt_back), 800, 300});
+    const LockFitted panels = lock_fit(panel_texts, global.TScaleMain);
+    const LockFitted forgot = lock_fit({{forgot_line(), 2600, 140}}, global.TScaleMain / 2);
+    const LockFitted rule = lock_fit({{up(left > 0 ? txt_wait_wrong : txt_three_digits), 2600, 300}}, global.TScaleMain / 2);
+    const auto y = lock_stack_up({{300, forgot.heights[0] * gs}, {cy - 550, panels.heights[0] * gs},
+                                  {cy - 300, rule.heights[0] * gs}, {cy, 300 * gs}});
+    Kestro_parent_MRG_Parent(cx, y[0], 2600, forgot.heights[0], forgot.texts[0], false, look(forgot));
+    Kestro_parent_MRG(cx, y[1], 2600, panels.heights[0], panels.texts[0], false, look(panels));
+    Kestro_parent_MRG_Parent(cx, y[2], 2600, rule.heights[0], rule.texts[0], false, look(rule));
     Kestro_parent_MRG_Pass(cx, cy, 2600, 300, left > 0 ? wait_clock(left) : masked(m.ParentPassTemp), false);
-    return p;
+    return panels;
 }
 
 void startup_demand(Kestro_module_parent& m) {
@@ -139,9 +119,9 @@ void startup_demand(Kestro_module_parent& m) {
 }
 
 void unlock(Kestro_module_parent& m) {
-    const EntryPlaced p = check_page(m, txt_enter_unlock, true);
-    if (Kestro_parent_MRG(centre_x(), rt::display_get_gui_height() - 200, 800, 300, p.panels.texts[1], true,
-                          look(p.panels))) {
+    const LockFitted panels = check_page(m, txt_enter_unlock, true);
+    if (Kestro_parent_MRG(centre_x(), rt::display_get_gui_height() - 200, 800, 300, panels.texts[1], true,
+                          look(panels))) {
         global.ParentAproval = 1;
         global.Menu = 1;
     }
