@@ -262,6 +262,31 @@ TEST_F(Registry, TheSecondsLineReadsNaturallyForEveryNumberShown) {
     }
 }
 
+// A label and its value are joined as the language writes it (text 27): English
+// and Czech as they always read, French with its no-break space. A cell that does
+// not take both (untranslated, a stray directive) joins as English does.
+TEST_F(Registry, ALabelAndItsValueJoinAsTheLanguageWritesThem) {
+    EXPECT_EQ(global.TXT[0][txt_label_value], "%s: %s");
+    EXPECT_EQ(global.TXT[1][txt_label_value], "%s: %s");
+    EXPECT_EQ(global.TXT[6][txt_label_value], "%s\u00a0: %s");
+    struct Case {
+        std::string pattern, joined;
+    };
+    const Case cases[] = {
+        {"%s\u00a0: %s", "Langue\u00a0: 17"},   {"%2$s \u2013 %1$s", "17 \u2013 Langue"},
+        {"%1$s = %2$s, 100%%", "Langue = 17, 100%"}, {"ERROR_TXT_fr_27", "Langue: 17"},
+        {"%s", "Langue: 17"},                     {"%s: %d", "Langue: 17"},
+        {"%s %s %s", "Langue: 17"},               {"%1$s %1$s", "Langue: 17"},
+    };
+    global.Language = 6;
+    const std::string shipped = global.TXT[6][txt_label_value];
+    for (const Case& c : cases) {
+        global.TXT[6][txt_label_value] = c.pattern;
+        EXPECT_EQ(ltext_labelled(txt_language, "17"), c.joined) << c.pattern;
+    }
+    global.TXT[6][txt_label_value] = shipped;
+}
+
 // First starts, each on a fresh storage folder (or on a given settings file).
 TEST(FirstStart, FollowsTheDeviceUntilAChoiceIsStored) {
     struct Case {

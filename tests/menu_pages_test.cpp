@@ -139,9 +139,10 @@ TEST(MenuPages, LanguageCyclesAllTextsAtOnceAndIsSaved) {
     app.let_save();
     EXPECT_NE(app.settings()->find("Language=1"), std::string::npos);
 
-    // Each press names the next language in itself; after the last comes English again.
+    // Each press names the next language in itself, joined as that language joins a
+    // label and its value (French with a no-break space); after the last comes English again.
     const char* const labels[] = {"Jazyk: Čeština", "Sprache: Deutsch", "Jazyk: Slovenčina",
-                                  "Język: Polski",  "Idioma: Español",  "Langue: Français",
+                                  "Język: Polski",  "Idioma: Español",  "Langue\u00a0: Français",
                                   "Lingua: Italiano", "Idioma: Português", "Мова: Українська"};
     for (const char* label : labels) {
         app.settle();

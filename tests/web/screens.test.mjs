@@ -123,7 +123,7 @@ test('phone: crisp canvas; settings, language, sound, colours and the lock by ta
     for (const t of ['Sound & Music', 'Language: English', 'Back']) assert.ok(!shown.includes(t), `${t} in ${shown}`);
     await game.storedMatch(/Language=1/);
     for (const label of ['Jazyk: Čeština', 'Sprache: Deutsch', 'Jazyk: Slovenčina', 'Język: Polski', 'Idioma: Español',
-                         'Langue: Français', 'Lingua: Italiano', 'Idioma: Português', 'Мова: Українська'])
+                         'Langue\u00a0: Français', 'Lingua: Italiano', 'Idioma: Português', 'Мова: Українська'])
       await game.tap(label);
     await game.find('Language: English');
     await game.storedMatch(/Language=0/);

@@ -81,7 +81,7 @@ void overlay(game_main& gm, Side s) {
     rt::draw_set_valign(rt::VAlign::Middle);
     // The headline stands on the side nearer the screen centre, above the points as the player reads them.
     // Both grow together to fill the box, as far as the wider keeps inside it.
-    const std::string points = ltext(txt_points) + ": " + std::to_string(s.score);
+    const std::string points = ltext_labelled(txt_points, std::to_string(s.score));
     const double w = gm.RWV / global.SCME, h = gm.RHV / global.SCMR, wanted = overlay_grow * base;
     rt::draw_set_font(fo_biggest);
     double grow = fit_scale(ltext(headline), w, h, wanted);
