@@ -153,7 +153,7 @@ TEST_F(Registry, EveryEnglishTextIsTranslatedInEveryLanguage) {
     ASSERT_EQ(global.TXT[0].size(), 235u);
     const Catalogue* english = catalogue_for("en");
     ASSERT_TRUE(english);
-    EXPECT_EQ(english->entries.size(), 68u);
+    EXPECT_EQ(english->entries.size(), 69u);
     for (int lang = 1; lang < languages; ++lang) {
         SCOPED_TRACE(codes[lang]);
         const Catalogue* c = catalogue_for(codes[lang]);
