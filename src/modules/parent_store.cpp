@@ -63,18 +63,23 @@ void parent_stored_written(Kestro_module_parent& m) {
     m.ParentSeen = parent_stored_read().seen;
 }
 
-int parent_tries_read() {
-    const auto text = rt::storage_file_read(tries_file);
-    if (!text) return 0;
-    const auto b = text->find_first_not_of(" \t\r\n"), e = text->find_last_not_of(" \t\r\n");
+namespace {
+
+// A count as stored: one decimal number, blanks around it allowed; anything else is none.
+int tries_in(const std::string& text) {
+    const auto b = text.find_first_not_of(" \t\r\n"), e = text.find_last_not_of(" \t\r\n");
     if (b == std::string::npos || e - b + 1 > 4) return 0;
     int n = 0;
     for (auto i = b; i <= e; ++i) {
-        if ((*text)[i] < '0' || (*text)[i] > '9') return 0;
-        n = n * 10 + ((*text)[i] - '0');
+        if (text[i] < '0' || text[i] > '9') return 0;
+        n = n * 10 + (text[i] - '0');
     }
     return std::min(n, tries_cap);
 }
+
+} // namespace
+
+int parent_tries_read() { return tries_in(rt::storage_file_read(tries_file).value_or("")); }
 
 void parent_tries_write(int tries) { rt::storage_file_write(tries_file, std::to_string(tries) + "\n"); }
 
@@ -87,7 +92,7 @@ void parent_tries_checked(Kestro_module_parent& m, bool right) {
     // The stored count is shared by every tab and window; where storage keeps
     // nothing, this run's own count still holds.
     const auto stored = rt::storage_file_read(tries_file);
-    const int before = stored ? parent_tries_read() : m.ParentTries;
+    const int before = stored ? tries_in(*stored) : m.ParentTries;
     m.ParentTries = right ? 0 : std::min(before + 1, tries_cap);
     if (m.ParentTries != before) parent_tries_write(m.ParentTries);
     m.ParentWaitEnd = rt::clock_seconds() + parent_tries_wait(m.ParentTries);
