@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "assets/assets.h"
 #include "localization/language.h"
 #include "menus/pages.h"
@@ -6,6 +8,10 @@
 
 namespace {
 constexpr double button_h = 200;
+// Beside a button the screen keeps at least what a phone keeps beside the
+// 1500 wide ones (its GUI is 1728 wide): wider buttons and narrower screens
+// narrow the button.
+constexpr double side_margin = 114;
 } // namespace
 
 double sc_menu_slot_y(int k) { return 600 + 300 * k; }
@@ -15,6 +21,7 @@ bool sc_menu_button(int slot, int text, int active, double width) {
 }
 
 bool sc_menu_button(int slot, const std::string& label, int active, double width) {
-    return sc_mouse_and_rectangle_text_gui(rt::display_get_gui_width() / 2, sc_menu_slot_y(slot), width, button_h,
-                                           fo_menu, label, active);
+    const double gui_w = rt::display_get_gui_width();
+    return sc_mouse_and_rectangle_text_gui(gui_w / 2, sc_menu_slot_y(slot), std::min(width, gui_w - 2 * side_margin),
+                                           button_h, fo_menu, label, active);
 }

@@ -17,6 +17,9 @@ bool sc_draw_rectangle_border_alpha_small(game_main& gm, double x, double y, rt:
 bool sc_draw_rectangle_border_alpha_text(game_main& gm, double x, double y, rt::Color colour, double band, double alpha);
 // Back and Start of the game menu.
 bool sc_draw_rectangle_border_alpha_largest(game_main& gm, double x, double y, rt::Color colour, double band, double alpha);
+// The description box and Back and Start `h` layout units tall (the game menu on a phone).
+bool sc_draw_rectangle_border_alpha_text_h(game_main& gm, double x, double y, double h, rt::Color colour, double band, double alpha);
+bool sc_draw_rectangle_border_alpha_largest_h(game_main& gm, double x, double y, double h, rt::Color colour, double band, double alpha);
 // Keys of the duel keypads.
 bool sc_draw_rectangle_border_alpha_dial(game_main& gm, double x, double y, rt::Color colour, double band, double alpha);
 // Offered results.

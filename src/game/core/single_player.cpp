@@ -12,6 +12,7 @@
 #include "localization/language.h"
 #include "runtime/draw.h"
 #include "shell/global.h"
+#include "shell/text_fit.h"
 
 namespace {
 
@@ -80,8 +81,13 @@ void sc_seconds_line(game_main& gm, int frames) {
     rt::draw_set_color(gm.Color4);
     rt::draw_set_halign(rt::HAlign::Center);
     rt::draw_set_valign(rt::VAlign::Middle);
+    // As wide as the result box drawn over it at most, so that box hides it
+    // whole: one size for any two-digit count in every plural form.
+    double scale = 3 / global.SCME;
+    for (const int n : {1, 2, 5, 60})
+        scale = std::min(scale, fit_scale("88 " + ltext_n(txt_seconds, n), gm.RWV / global.SCME, gm.RHV / global.SCMR, scale));
     text(xx(), sc_question_box_y() + seconds_drop / global.SCMR, std::to_string(seconds) + " " + ltext_n(txt_seconds, seconds),
-         3 / global.SCME);
+         scale);
 }
 
 void sc_result_overlay(game_main& gm) {
