@@ -1,6 +1,7 @@
 #include "modules/parent_layout.h"
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "runtime/draw.h"
@@ -16,6 +17,10 @@ constexpr double lock_capitals = 35.0 / 33.0;
 // The lines a note may take on a phone; panels as wide as the page's.
 constexpr int most_lines = 3;
 constexpr double panel_width = 2600;
+// The share of a panel's width, and the height over the fitted one, that a
+// phone's texts leave for the rounding.
+constexpr double rounding_room_x = 0.97, rounding_room_y = 1.06;
+constexpr double small_panel_px = 64;
 // The gap kept between two panels of a column, before GS.
 constexpr double panel_gap = 40;
 
@@ -82,36 +87,59 @@ double lock_readable_scale() {
     return readable_scale(rt::display_get_gui_width()) * lock_capitals;
 }
 
-LockFitted lock_fit(const std::vector<LockPlaced>& texts, double kind_scale) {
-    rt::draw_set_font(global.FontMain);
+namespace {
+
+LockFitted fit_now(const std::vector<LockPlaced>& texts, double kind_scale, double shrink) {
     LockFitted out;
     const double gs = global.GS;
     if (!lock_on_phone()) {
         // As laid out: grown where they keep inside their panels, one size for all.
         double s = std::max(kind_scale, readable_scale(rt::display_get_gui_width()));
+        const double px = rt::display_get_width() / rt::display_get_gui_width();
         for (const auto& p : texts) {
-            s = std::min(s, fit_scale(p.text, p.width * gs, p.height * gs, s));
+            // A panel a few pixels tall (a small screen) leaves room for the rounding, as on a phone.
+            const bool small = p.height * gs * px < small_panel_px;
+            s = std::min(s, fit_scale(p.text, p.width * gs * (small ? rounding_room_x : 1),
+                                      p.height * gs / (small ? rounding_room_y : 1), s));
             out.texts.push_back(p.text);
             out.heights.push_back(p.height);
         }
         out.grow = s / kind_scale;
         return out;
     }
-    const double target = std::max(kind_scale, lock_readable_scale());
+    const double target = std::max(kind_scale, lock_readable_scale() * shrink);
     double s = target;
     for (const auto& p : texts) {
-        const double w = p.width * gs;
+        // Fitted a little inside the panel: the renderer rounds a text to whole
+        // pixels, a few per cent at the small sizes of a short screen.
+        const double w = p.width * gs * rounding_room_x, nominal = p.height * gs / rounding_room_y;
         std::string t = p.text;
         for (int lines = 2; lines <= most_lines && fit_scale(t, w, 1e9, target) < target; ++lines)
             t = wrapped(p.text, lines);
-        const double h = height_for(t, w, p.height * gs, target);
+        const double h = height_for(t, w, nominal, target);
         s = std::min(s, fit_scale(t, w, h, target));
         out.texts.push_back(t);
-        out.heights.push_back(h / gs);
+        out.heights.push_back(h * rounding_room_y / gs);
     }
     out.grow = s / kind_scale;
     return out;
 }
+
+} // namespace
+
+LockFitted lock_fit(const std::vector<LockPlaced>& texts, double kind_scale, double shrink) {
+    rt::draw_set_font(global.FontMain);
+    // Fitting measures every way of breaking a text; a page asks the same each frame.
+    static std::map<std::string, LockFitted> kept;
+    std::string key = std::to_string(kind_scale) + "|" + std::to_string(shrink) + "|" + std::to_string(global.GS) +
+                      "|" + std::to_string(rt::display_get_gui_width()) + "|" + (lock_on_phone() ? "p" : "");
+    for (const auto& p : texts) key += "|" + p.text + "|" + std::to_string(p.width) + "x" + std::to_string(p.height);
+    if (const auto it = kept.find(key); it != kept.end()) return it->second;
+    if (kept.size() > 64) kept.clear();
+    return kept[key] = fit_now(texts, kind_scale, shrink);
+}
+
+double lock_page_margin() { return side_margin(); }
 
 std::vector<double> lock_stack_down(const std::vector<LockSlot>& slots) {
     std::vector<double> y;
@@ -133,6 +161,8 @@ std::vector<double> lock_stack_up(const std::vector<LockSlot>& slots) {
     }
     return y;
 }
+
+double lock_answer_offset() { return std::min(500.0, (panel_width - 800) / 2 * global.GS); }
 
 double lock_keypad_narrowing() {
     // Three keys of 500 and two gaps of 100 across: 1700 units.

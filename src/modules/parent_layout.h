@@ -22,7 +22,13 @@ struct LockFitted {
     std::vector<std::string> texts;
     std::vector<double> heights;
 };
-LockFitted lock_fit(const std::vector<LockPlaced>& texts, double kind_scale);
+// On a phone `shrink` below 1 asks for smaller texts where the page cannot hold
+// them at 2 mm (a short screen, a phone held sideways).
+LockFitted lock_fit(const std::vector<LockPlaced>& texts, double kind_scale, double shrink = 1);
+// The steps of shrinking a page's texts tries, largest first, until its column fits.
+inline constexpr double lock_shrink_steps[] = {1, 0.92, 0.84, 0.76, 0.68, 0.6, 0.5};
+// The margin the page's panels keep from the screen's sides, kept at the top and bottom too.
+double lock_page_margin();
 
 // Whether the page is laid out for a phone: a browser on a layer narrower than the design's.
 bool lock_on_phone();
@@ -39,6 +45,9 @@ std::vector<double> lock_stack_down(const std::vector<LockSlot>& slots);
 // Moves the slots up, each at least a gap above the one below it; the last
 // keeps its place.
 std::vector<double> lock_stack_up(const std::vector<LockSlot>& slots);
+// How far Yes and No stand from the centre: as laid out, or nearer where the
+// screen is too narrow for their outer edges to keep the panels' margin.
+double lock_answer_offset();
 // The keypad's width factor: as laid out, or narrower so its keys keep the
 // margin the panels keep from the screen's sides.
 double lock_keypad_narrowing();

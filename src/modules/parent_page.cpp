@@ -43,29 +43,42 @@ double centre_y() { return rt::display_get_gui_height() / 2; }
 
 PanelText look(const LockFitted& f) { return {f.grow, false}; }
 
-void setup_question(Kestro_module_parent& m) {
-    const double cx = centre_x(), cy = centre_y();
+// The set-up question's column: the headline, the notes and the answers, each
+// panel at its place or moved down below the one above it.
+struct QuestionPlan {
+    LockFitted panels, notes;
+    std::vector<double> y;
+};
+QuestionPlan question_plan(double shrink) {
     // Where nothing is kept (storage blocked), no next start will ask.
-    const bool next_start = rt::os_storage_kept();
-    const LockFitted panels = lock_fit({{up(txt_question), 2600, 250}, {up(txt_yes), 800, 600}, {up(txt_no), 800, 600}},
-                                       global.TScaleMain);
     std::vector<LockPlaced> note_texts = {{up(txt_no_links), 2600, 140}, {up(txt_how_unlock), 2600, 140},
                                           {up(txt_how_delete), 2600, 140}, {forgot_line(), 2600, 140}};
-    if (next_start) note_texts.push_back({up(txt_next_start), 2600, 140});
-    const LockFitted notes = lock_fit(note_texts, global.TScaleMain / 2);
+    if (rt::os_storage_kept()) note_texts.push_back({up(txt_next_start), 2600, 140});
+    QuestionPlan p{lock_fit({{up(txt_question), 2600, 250}, {up(txt_yes), 800, 600}, {up(txt_no), 800, 600}},
+                            global.TScaleMain, shrink),
+                   lock_fit(note_texts, global.TScaleMain / 2, shrink), {}};
     const double gs = global.GS;
-    std::vector<LockSlot> slots = {{225, panels.heights[0] * gs}};
+    std::vector<LockSlot> slots = {{225, p.panels.heights[0] * gs}};
     const double laid_out[] = {475, 850, 975, 1100, 1350};
-    for (std::size_t i = 0; i < notes.texts.size(); ++i) slots.push_back({laid_out[i], notes.heights[i] * gs});
-    slots.push_back({cy + 300, 600 * gs});
-    const auto y = lock_stack_down(slots);
+    for (std::size_t i = 0; i < p.notes.texts.size(); ++i) slots.push_back({laid_out[i], p.notes.heights[i] * gs});
+    slots.push_back({centre_y() + 300, 600 * gs});
+    p.y = lock_stack_down(slots);
+    return p;
+}
 
-    Kestro_parent_MRG(cx, y[0], 2600, panels.heights[0], panels.texts[0], false, look(panels));
-    for (std::size_t i = 0; i < notes.texts.size(); ++i)
-        Kestro_parent_MRG_Parent(cx, y[i + 1], 2600, notes.heights[i], notes.texts[i], false, look(notes));
-    const double answers = y.back();
-    if (Kestro_parent_MRG(cx - 500, answers, 800, 600, panels.texts[1], true, look(panels))) m.ParentPassWrite = 1;
-    if (Kestro_parent_MRG(cx + 500, answers, 800, 600, panels.texts[2], true, look(panels))) {
+void setup_question(Kestro_module_parent& m) {
+    QuestionPlan p;
+    // On a short screen the texts give up size until the answers keep off the bottom edge.
+    for (double shrink : lock_shrink_steps) {
+        p = question_plan(shrink);
+        if (p.y.back() + 300 * global.GS <= rt::display_get_gui_height() - lock_page_margin()) break;
+    }
+    const double cx = centre_x(), answers = p.y.back(), apart = lock_answer_offset();
+    Kestro_parent_MRG(cx, p.y[0], 2600, p.panels.heights[0], p.panels.texts[0], false, look(p.panels));
+    for (std::size_t i = 0; i < p.notes.texts.size(); ++i)
+        Kestro_parent_MRG_Parent(cx, p.y[i + 1], 2600, p.notes.heights[i], p.notes.texts[i], false, look(p.notes));
+    if (Kestro_parent_MRG(cx - apart, answers, 800, 600, p.panels.texts[1], true, look(p.panels))) m.ParentPassWrite = 1;
+    if (Kestro_parent_MRG(cx + apart, answers, 800, 600, p.panels.texts[2], true, look(p.panels))) {
         global.ParentAproval = 2;
         rt::ini_open(settings_file);
         rt::ini_write_string("Parent", "Enable", "2");
@@ -75,21 +88,42 @@ void setup_question(Kestro_module_parent& m) {
     }
 }
 
+// A code page's column above the code box: its panels and notes, moved up from
+// the code box where they need room, until the first keeps off the top edge.
+struct EntryPlan {
+    LockFitted panels, first, rule; // first: the set-up question's headline kind, or the forgot line
+    std::vector<double> y;          // the first, the headline or "Password", the rule, the code box
+};
+template <class Fit>
+EntryPlan entry_plan(Fit fit) {
+    EntryPlan p;
+    for (double shrink : lock_shrink_steps) {
+        p = fit(shrink);
+        if (p.y.front() - p.first.heights[0] * global.GS / 2 >= lock_page_margin()) break;
+    }
+    return p;
+}
+
 // The set-up code entry: the question, "Password", the rule and the code box
-// as the parent types it, moved up from the code box where they need room.
+// as the parent types it.
 void setup_entry(Kestro_module_parent& m) {
     const double cx = centre_x(), cy = centre_y(), gs = global.GS, bottom = rt::display_get_gui_height() - 200;
-    const LockFitted panels = lock_fit({{up(txt_question), 2600, 300}, {up(txt_password), 2600, 300}, {up(txt_back), 800, 300}},
-                                       global.TScaleMain);
-    const LockFitted rule = lock_fit({{up(txt_three_digits), 2600, 300}}, global.TScaleMain / 2);
-    const auto y = lock_stack_up({{300, panels.heights[0] * gs}, {cy - 550, panels.heights[1] * gs},
-                                  {cy - 300, rule.heights[0] * gs}, {cy, 300 * gs}});
-    Kestro_parent_MRG(cx, y[0], 2600, panels.heights[0], panels.texts[0], false, look(panels));
-    Kestro_parent_MRG(cx, y[1], 2600, panels.heights[1], panels.texts[1], false, look(panels));
-    Kestro_parent_MRG_Parent(cx, y[2], 2600, rule.heights[0], rule.texts[0], false, look(rule));
+    const EntryPlan p = entry_plan([&](double shrink) {
+        EntryPlan e;
+        e.panels = lock_fit({{up(txt_question), 2600, 300}, {up(txt_password), 2600, 300}, {up(txt_back), 800, 300}},
+                            global.TScaleMain, shrink);
+        e.first = {e.panels.grow, {e.panels.texts[0]}, {e.panels.heights[0]}};
+        e.rule = lock_fit({{up(txt_three_digits), 2600, 300}}, global.TScaleMain / 2, shrink);
+        e.y = lock_stack_up({{300, e.panels.heights[0] * gs}, {cy - 550, e.panels.heights[1] * gs},
+                             {cy - 300, e.rule.heights[0] * gs}, {cy, 300 * gs}});
+        return e;
+    });
+    Kestro_parent_MRG(cx, p.y[0], 2600, p.panels.heights[0], p.panels.texts[0], false, look(p.panels));
+    Kestro_parent_MRG(cx, p.y[1], 2600, p.panels.heights[1], p.panels.texts[1], false, look(p.panels));
+    Kestro_parent_MRG_Parent(cx, p.y[2], 2600, p.rule.heights[0], p.rule.texts[0], false, look(p.rule));
     Kestro_parent_MRG_Pass(cx, cy, 2600, 300, m.ParentPass, false); // the parent sees the code being chosen
     Kestro_parent_dial_create(m, dial_setup, dial_to_pass);
-    if (Kestro_parent_MRG(cx, bottom, 800, 300, panels.texts[2], true, look(panels))) m.ParentPassWrite = 0;
+    if (Kestro_parent_MRG(cx, bottom, 800, 300, p.panels.texts[2], true, look(p.panels))) m.ParentPassWrite = 0;
 }
 
 // The start-up demand and the unlock page: the forgot line at the top, the
@@ -101,16 +135,22 @@ LockFitted check_page(Kestro_module_parent& m, int headline, bool with_back) {
     const double left = parent_wait_left(m);
     std::vector<LockPlaced> panel_texts = {{up(headline), 2600, 300}};
     if (with_back) panel_texts.push_back({up(txt_back), 800, 300});
-    const LockFitted panels = lock_fit(panel_texts, global.TScaleMain);
-    const LockFitted forgot = lock_fit({{forgot_line(), 2600, 140}}, global.TScaleMain / 2);
-    const LockFitted rule = lock_fit({{up(left > 0 ? txt_wait_wrong : txt_three_digits), 2600, 300}}, global.TScaleMain / 2);
-    const auto y = lock_stack_up({{300, forgot.heights[0] * gs}, {cy - 550, panels.heights[0] * gs},
-                                  {cy - 300, rule.heights[0] * gs}, {cy, 300 * gs}});
-    Kestro_parent_MRG_Parent(cx, y[0], 2600, forgot.heights[0], forgot.texts[0], false, look(forgot));
-    Kestro_parent_MRG(cx, y[1], 2600, panels.heights[0], panels.texts[0], false, look(panels));
-    Kestro_parent_MRG_Parent(cx, y[2], 2600, rule.heights[0], rule.texts[0], false, look(rule));
+    const EntryPlan p = entry_plan([&](double shrink) {
+        EntryPlan e;
+        e.panels = lock_fit(panel_texts, global.TScaleMain, shrink);
+        e.first = lock_fit({{forgot_line(), 2600, 140}}, global.TScaleMain / 2, shrink);
+        e.rule = lock_fit({{up(left > 0 ? txt_wait_wrong : txt_three_digits), 2600, 300}}, global.TScaleMain / 2, shrink);
+        // The forgot line at the top, where it keeps the margin however many lines it takes.
+        const double top = std::max(300.0, lock_page_margin() + e.first.heights[0] * gs / 2);
+        e.y = lock_stack_up({{top, e.first.heights[0] * gs}, {cy - 550, e.panels.heights[0] * gs},
+                             {cy - 300, e.rule.heights[0] * gs}, {cy, 300 * gs}});
+        return e;
+    });
+    Kestro_parent_MRG_Parent(cx, p.y[0], 2600, p.first.heights[0], p.first.texts[0], false, look(p.first));
+    Kestro_parent_MRG(cx, p.y[1], 2600, p.panels.heights[0], p.panels.texts[0], false, look(p.panels));
+    Kestro_parent_MRG_Parent(cx, p.y[2], 2600, p.rule.heights[0], p.rule.texts[0], false, look(p.rule));
     Kestro_parent_MRG_Pass(cx, cy, 2600, 300, left > 0 ? wait_clock(left) : masked(m.ParentPassTemp), false);
-    return panels;
+    return p.panels;
 }
 
 void startup_demand(Kestro_module_parent& m) {
