@@ -40,7 +40,8 @@ std::string joined(const std::vector<std::string>& w, std::size_t from, std::siz
 // The text in `lines` lines of words, broken where its widest line is narrowest.
 std::string wrapped(const std::string& text, int lines) {
     const auto w = words_of(text);
-    if (lines <= 1 || w.size() < 2) return text;
+    lines = std::min(lines, static_cast<int>(w.size())); // no line without a word
+    if (lines <= 1) return text;
     std::string best = text;
     double best_width = 1e300;
     auto consider = [&](std::vector<std::size_t> cuts) {
@@ -63,8 +64,10 @@ std::string wrapped(const std::string& text, int lines) {
     return best;
 }
 
-// The smallest panel height (GUI units after GS) at which the text reaches `s`.
+// The smallest panel height (GUI units after GS), `h` or more, at which the text
+// reaches `s`, or the scale its width allows where that is less.
 double height_for(const std::string& text, double w, double h, double s) {
+    s = std::min(s, fit_scale(text, w, 1e9, s));
     if (fit_scale(text, w, h, s) >= s) return h;
     double lo = h, hi = h * 8;
     for (int i = 0; i < 30; ++i) {
