@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <boost/property_tree/ptree.hpp>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -45,6 +46,21 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
+// The text ids of English, as po/en.po gives them (each entry's msgctxt).
+std::vector<int> english_ids() {
+    std::vector<int> ids;
+    std::ifstream in(std::string(TT_SOURCE_DIR) + "/po/en.po");
+    EXPECT_TRUE(in) << "po/en.po";
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("msgctxt \"", 0) == 0) ids.push_back(std::stoi(line.substr(9)));
+    return ids;
+}
+// One past the highest text id: how many texts each language's table holds.
+std::size_t table_size() {
+    const std::vector<int> ids = english_ids();
+    return ids.empty() ? 0 : static_cast<std::size_t>(*std::max_element(ids.begin(), ids.end()) + 1);
+}
+
 bool is_placeholder(const std::string& s) { return s.rfind("ERROR_TXT_", 0) == 0; }
 
 // The registered languages, in the order stored indexes rely on.
@@ -71,8 +87,9 @@ TEST_F(Registry, LanguagesAddedLaterStartAsPlaceholders) {
     EXPECT_EQ(kestro().LanguageID, languages + 1);
     EXPECT_EQ(kestro().LanguageNumber, languages);
     ASSERT_EQ(global.TXT.size(), languages + 1u);
-    ASSERT_EQ(global.TXT[languages].size(), 235u);
-    for (int id = 0; id < 235; ++id) ASSERT_EQ(global.TXT[languages][id], "ERROR_TXT_xx_" + std::to_string(id));
+    ASSERT_EQ(global.TXT[languages].size(), table_size());
+    for (std::size_t id = 0; id < table_size(); ++id)
+        ASSERT_EQ(global.TXT[languages][id], "ERROR_TXT_xx_" + std::to_string(id));
 
     // An English text created now marks it untranslated in every other language.
     Kestro_default_text_language_create(3, "Extra");
@@ -110,7 +127,7 @@ TEST_F(Registry, TranslationGoesToTheHighestMatchingLanguageOrNowhere) {
     Kestro_language_translate("xx");
     EXPECT_FALSE(kestro().LanguageIDvar.has_value());
     Kestro_language_translate_create(0, "lost");
-    Kestro_language_translate_create(234, "lost");
+    Kestro_language_translate_create(static_cast<int>(table_size()) - 1, "lost");
     EXPECT_EQ(global.TXT, before);
 }
 
@@ -141,7 +158,8 @@ TEST_F(Registry, LookupNeverLeavesTheTable) {
     };
     for (const Case& c : {Case{0, 0, "Back"}, Case{1, 0, "Zpět"}, Case{2, 0, "Zurück"}, Case{9, 8, "Ні"},
                           Case{languages, 0, "Back"}, Case{-1, 8, "No"},
-                          Case{0, 3, ""}, Case{0, 235, ""}, Case{1, 100000, ""}, Case{0, -1, ""}}) {
+                          Case{0, 3, ""}, Case{0, static_cast<int>(table_size()), ""}, Case{1, 100000, ""},
+                          Case{0, -1, ""}}) {
         SCOPED_TRACE(std::to_string(c.language) + "/" + std::to_string(c.id));
         global.Language = c.language;
         EXPECT_EQ(ltext(c.id), c.text);
@@ -150,10 +168,10 @@ TEST_F(Registry, LookupNeverLeavesTheTable) {
 
 TEST_F(Registry, EveryEnglishTextIsTranslatedInEveryLanguage) {
     ASSERT_EQ(global.TXT.size(), static_cast<std::size_t>(languages));
-    ASSERT_EQ(global.TXT[0].size(), 235u);
+    ASSERT_EQ(global.TXT[0].size(), table_size());
     const Catalogue* english = catalogue_for("en");
     ASSERT_TRUE(english);
-    EXPECT_EQ(english->entries.size(), 69u);
+    EXPECT_EQ(english->entries.size(), english_ids().size()) << "the game's English against po/en.po";
     for (int lang = 1; lang < languages; ++lang) {
         SCOPED_TRACE(codes[lang]);
         const Catalogue* c = catalogue_for(codes[lang]);
