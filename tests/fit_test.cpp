@@ -131,6 +131,7 @@ const std::vector<screens::Screen>& all_screens() {
 const std::vector<screens::Device>& all_devices() {
     static const auto list = [] {
         auto out = screens::devices();
+        for (auto& d : screens::browser_devices()) out.push_back({"browser " + d.name, d.described});
         return out;
     }();
     return list;

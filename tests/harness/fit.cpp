@@ -102,7 +102,8 @@ void check_in_box(const rt::TextCmd& t, double s, const offscreen::TextInk& k, c
     // The text's own top and bottom: across the screen when it is turned a quarter.
     const bool quarter = std::lround(std::fmod(std::abs(t.rotation), 180.0)) == 90;
     const double my = (quarter ? b.w() : b.h()) * fit_margin_y, mx = (quarter ? b.h() : b.w()) * fit_margin_x;
-    const double mh = quarter ? my : mx, mv = quarter ? mx : my;
+    // Less the slack of the letters' whole pixels, which a scaled font rounds to.
+    const double mh = (quarter ? my : mx) - overlap_slack, mv = (quarter ? mx : my) - overlap_slack;
     if (k.x1 < b.x1 + mh || k.x2 > b.x2 - mh || k.y1 < b.y1 + mv || k.y2 > b.y2 - mv) fault("not inside with margin");
 
     const bool h_mid = t.halign == rt::HAlign::Center, v_mid = t.valign == rt::VAlign::Middle;
@@ -164,7 +165,7 @@ std::vector<Misfit> misfits(offscreen::OffscreenHost& host, const rt::DrawList& 
         const offscreen::TextInk k = host.text_ink(*t, s);
         const double cx = (k.x1 + k.x2) / 2, cy = (k.y1 + k.y2) / 2;
         int own = static_cast<int>(shapes.size()) - 1;
-        while (own >= 0 && (shapes[own].text || !shapes[own].at.holds(cx, cy))) --own;
+        while (own >= 0 && (shapes[own].text || !shapes[own].opaque || !shapes[own].at.holds(cx, cy))) --own;
         if (own >= 0) check_in_box(*t, s, k, shapes[own].at, out);
         else if (k.x1 < screen.x1 || k.y1 < screen.y1 || k.x2 > screen.x2 || k.y2 > screen.y2)
             out.push_back({t->text, "screen", "not on the screen: " + letters(k)});
