@@ -5,7 +5,13 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 CRASH_KILLS ?= 200
 JOBS ?= $(shell nproc)
-CONFIGURE = cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The links out of the game ("Rate this app", "Help with translation"), e.g.
+# make build TT_RATE_URL=https://...; a build without one leaves its button out.
+# Handed on through the environment, so an address is never read by the shell.
+TT_RATE_URL ?=
+TT_TRANSLATE_URL ?=
+export TT_RATE_URL TT_TRANSLATE_URL
+CONFIGURE = cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTT_RATE_URL="$$TT_RATE_URL" -DTT_TRANSLATE_URL="$$TT_TRANSLATE_URL"
 
 .PHONY: deps build run test test-asan fuzz fuzz-build crash-test bench shots sound-report clean web serve web-measure deb deb-e2e
 
@@ -66,9 +72,9 @@ web:
 	@tools/install-deps.sh web
 	@JOBS=$(JOBS) tools/web-build.sh
 
-# Serves build/web/ on 127.0.0.1:8080 (WEB_PORT=...); LAN=1 serves it on this
-# machine's network address for a phone on the same home network (WEB_HOST=...
-# to choose the address).
+# Serves build/web/ on 127.0.0.1:8080 (WEB_PORT=...); LAN=1 serves it also on
+# this machine's home-network address for a phone on the same network
+# (WEB_HOST=... names the address).
 serve: web
 	tools/web-serve.sh
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -117,6 +118,47 @@ TEST_F(Practice, ListOfTheChosenMultiplierEachFactorOnceWithNeighbouringOffers) 
         app.run(240);
         ASSERT_EQ(gm.GMenu, screen_game_menu);
         app.settle();
+    }
+}
+
+// Ten is the last multiplier of the small table and eleven the first of the
+// large one, on the choice screen of each mode that has one: practice runs
+// through ten or twenty factors, a speed run asks factors up to 10 or up to 20.
+// (The short choice of connecting ends at 10; its range is the small one.)
+TEST(MultiplierChoice, TenIsTheSmallTableAndElevenTheLargeAsThePlayerSees) {
+    struct Case {
+        const char* mode;
+        int multiplier, top; // the largest second factor the player may be asked
+    };
+    for (const Case c : {Case{"Practice", 10, 10}, Case{"Practice", 11, 20}, Case{"Speed run", 10, 10},
+                         Case{"Speed run", 11, 20}}) {
+        SCOPED_TRACE(testing::Message() << c.mode << " of " << c.multiplier);
+        harness::App app{offscreen::phone(), 9};
+        game_main& gm = harness::enter_game(app);
+        for (const char* label : {"Write", c.mode, "Start"}) ASSERT_TRUE(press(app, label)) << label;
+        ASSERT_EQ(gm.GMenu, screen_choose);
+        ASSERT_TRUE(press(app, std::to_string(c.multiplier)));
+        ASSERT_TRUE(press(app, "Start"));
+        const std::regex question("^(\\d+) x (\\d+)= \\?$");
+        int largest = 0;
+        for (int turn = 1; turn <= 10; ++turn) {
+            if (std::string(c.mode) == "Practice") {
+                EXPECT_TRUE(app.find_text(std::to_string(turn) + "/" + std::to_string(c.top))) << turn;
+            }
+            std::smatch m;
+            std::string shown;
+            for (const std::string& t : app.texts())
+                if (std::regex_match(t, m, question)) shown = t;
+            ASSERT_TRUE(std::regex_match(shown, m, question)) << "turn " << turn;
+            ASSERT_EQ(std::stoi(m[1]), c.multiplier);
+            const int factor = std::stoi(m[2]);
+            EXPECT_LE(factor, c.top);
+            largest = std::max(largest, factor);
+            harness::type(app, std::to_string(c.multiplier * factor) + ">");
+        }
+        if (c.top > 10) {
+            EXPECT_GT(largest, 10) << "ten questions of the large table, none above 10";
+        }
     }
 }
 

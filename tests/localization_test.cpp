@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <boost/property_tree/ptree.hpp>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -45,6 +46,21 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
+// The text ids of English, as po/en.po gives them (each entry's msgctxt).
+std::vector<int> english_ids() {
+    std::vector<int> ids;
+    std::ifstream in(std::string(TT_SOURCE_DIR) + "/po/en.po");
+    EXPECT_TRUE(in) << "po/en.po";
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("msgctxt \"", 0) == 0) ids.push_back(std::stoi(line.substr(9)));
+    return ids;
+}
+// One past the highest text id: how many texts each language's table holds.
+std::size_t table_size() {
+    const std::vector<int> ids = english_ids();
+    return ids.empty() ? 0 : static_cast<std::size_t>(*std::max_element(ids.begin(), ids.end()) + 1);
+}
+
 bool is_placeholder(const std::string& s) { return s.rfind("ERROR_TXT_", 0) == 0; }
 
 // The registered languages, in the order stored indexes rely on.
@@ -71,8 +87,9 @@ TEST_F(Registry, LanguagesAddedLaterStartAsPlaceholders) {
     EXPECT_EQ(kestro().LanguageID, languages + 1);
     EXPECT_EQ(kestro().LanguageNumber, languages);
     ASSERT_EQ(global.TXT.size(), languages + 1u);
-    ASSERT_EQ(global.TXT[languages].size(), 235u);
-    for (int id = 0; id < 235; ++id) ASSERT_EQ(global.TXT[languages][id], "ERROR_TXT_xx_" + std::to_string(id));
+    ASSERT_EQ(global.TXT[languages].size(), table_size());
+    for (std::size_t id = 0; id < table_size(); ++id)
+        ASSERT_EQ(global.TXT[languages][id], "ERROR_TXT_xx_" + std::to_string(id));
 
     // An English text created now marks it untranslated in every other language.
     Kestro_default_text_language_create(3, "Extra");
@@ -110,7 +127,7 @@ TEST_F(Registry, TranslationGoesToTheHighestMatchingLanguageOrNowhere) {
     Kestro_language_translate("xx");
     EXPECT_FALSE(kestro().LanguageIDvar.has_value());
     Kestro_language_translate_create(0, "lost");
-    Kestro_language_translate_create(234, "lost");
+    Kestro_language_translate_create(static_cast<int>(table_size()) - 1, "lost");
     EXPECT_EQ(global.TXT, before);
 }
 
@@ -141,7 +158,8 @@ TEST_F(Registry, LookupNeverLeavesTheTable) {
     };
     for (const Case& c : {Case{0, 0, "Back"}, Case{1, 0, "Zpět"}, Case{2, 0, "Zurück"}, Case{9, 8, "Ні"},
                           Case{languages, 0, "Back"}, Case{-1, 8, "No"},
-                          Case{0, 3, ""}, Case{0, 235, ""}, Case{1, 100000, ""}, Case{0, -1, ""}}) {
+                          Case{0, 3, ""}, Case{0, static_cast<int>(table_size()), ""}, Case{1, 100000, ""},
+                          Case{0, -1, ""}}) {
         SCOPED_TRACE(std::to_string(c.language) + "/" + std::to_string(c.id));
         global.Language = c.language;
         EXPECT_EQ(ltext(c.id), c.text);
@@ -150,10 +168,10 @@ TEST_F(Registry, LookupNeverLeavesTheTable) {
 
 TEST_F(Registry, EveryEnglishTextIsTranslatedInEveryLanguage) {
     ASSERT_EQ(global.TXT.size(), static_cast<std::size_t>(languages));
-    ASSERT_EQ(global.TXT[0].size(), 235u);
+    ASSERT_EQ(global.TXT[0].size(), table_size());
     const Catalogue* english = catalogue_for("en");
     ASSERT_TRUE(english);
-    EXPECT_EQ(english->entries.size(), 67u);
+    EXPECT_EQ(english->entries.size(), english_ids().size()) << "the game's English against po/en.po";
     for (int lang = 1; lang < languages; ++lang) {
         SCOPED_TRACE(codes[lang]);
         const Catalogue* c = catalogue_for(codes[lang]);
@@ -260,6 +278,31 @@ TEST_F(Registry, TheSecondsLineReadsNaturallyForEveryNumberShown) {
         for (long n = -1; n <= 60; ++n) EXPECT_FALSE(ltext_n(229, n).empty()) << codes[lang] << " " << n;
         EXPECT_EQ(ltext_n(227, 3), ltext(227));
     }
+}
+
+// A label and its value are joined as the language writes it (text 27): English
+// and Czech as they always read, French with its no-break space. A cell that does
+// not take both (untranslated, a stray directive) joins as English does.
+TEST_F(Registry, ALabelAndItsValueJoinAsTheLanguageWritesThem) {
+    EXPECT_EQ(global.TXT[0][txt_label_value], "%s: %s");
+    EXPECT_EQ(global.TXT[1][txt_label_value], "%s: %s");
+    EXPECT_EQ(global.TXT[6][txt_label_value], "%s\u00a0: %s");
+    struct Case {
+        std::string pattern, joined;
+    };
+    const Case cases[] = {
+        {"%s\u00a0: %s", "Langue\u00a0: 17"},   {"%2$s \u2013 %1$s", "17 \u2013 Langue"},
+        {"%1$s = %2$s, 100%%", "Langue = 17, 100%"}, {"ERROR_TXT_fr_27", "Langue: 17"},
+        {"%s", "Langue: 17"},                     {"%s: %d", "Langue: 17"},
+        {"%s %s %s", "Langue: 17"},               {"%1$s %1$s", "Langue: 17"},
+    };
+    global.Language = 6;
+    const std::string shipped = global.TXT[6][txt_label_value];
+    for (const Case& c : cases) {
+        global.TXT[6][txt_label_value] = c.pattern;
+        EXPECT_EQ(ltext_labelled(txt_language, "17"), c.joined) << c.pattern;
+    }
+    global.TXT[6][txt_label_value] = shipped;
 }
 
 // First starts, each on a fresh storage folder (or on a given settings file).

@@ -105,6 +105,8 @@ TEST(MenuPages, NothingReactsDuringTheCoolDownNorOnALabelBox) {
 }
 
 TEST(MenuPages, LinksAreShownAndOpenOnlyWhileTheLockIsNotActive) {
+    const Links built = links();
+    links() = {"https://rate.test/app", "https://translate.test/sheet"};
     for (int lock : {0, 1, 2, 3}) {
         App app;
         harness::open_main_menu(app);
@@ -122,12 +124,42 @@ TEST(MenuPages, LinksAreShownAndOpenOnlyWhileTheLockIsNotActive) {
         if (lock == 1)
             EXPECT_TRUE(urls.empty());
         else
-            EXPECT_EQ(urls, (std::vector<std::string>{link_rate(), link_translate()}));
+            EXPECT_EQ(urls, (std::vector<std::string>{"https://rate.test/app", "https://translate.test/sheet"}));
         EXPECT_EQ(global.Menu, 3); // a link leaves the page as it is
     }
+    links() = built;
+}
+
+// A build given no address leaves that button out; the others stay where they are.
+TEST(MenuPages, ABuildWithoutAddressesHasNoLinkButtons) {
+    const Links built = links();
+    for (const Links& given : {Links{}, Links{"https://rate.test/app", ""}, Links{"", "https://translate.test/sheet"}}) {
+        links() = given;
+        App app;
+        harness::open_main_menu(app);
+        app.run();
+        EXPECT_EQ(app.find_text(ltext(12)).has_value(), !given.rate.empty());
+        EXPECT_TRUE(app.find_text(ltext(18))); // "Adjust colors"
+        app.tap_gui(gui_w() / 2, slot_y(6));
+        app.settle();
+        EXPECT_EQ(global.Menu, 1);
+        global.Menu = 3;
+        app.run();
+        EXPECT_EQ(app.find_text(ltext(17)).has_value(), !given.translate.empty());
+        EXPECT_TRUE(app.find_text(ltext(0))); // "Back"
+        app.tap_gui(gui_w() / 2, slot_y(6));
+        EXPECT_EQ(global.Menu, 3);
+        std::vector<std::string> want;
+        if (!given.rate.empty()) want.push_back(given.rate);
+        if (!given.translate.empty()) want.push_back(given.translate);
+        EXPECT_EQ(app.host().opened_urls(), want);
+    }
+    links() = built;
 }
 
 TEST(MenuPages, LanguageCyclesAllTextsAtOnceAndIsSaved) {
+    const Links built = links();
+    links().translate = "https://translate.test/sheet";
     App app;
     harness::open_page(app, 3);
     ASSERT_TRUE(app.tap_label("Language: English"));
@@ -136,12 +168,14 @@ TEST(MenuPages, LanguageCyclesAllTextsAtOnceAndIsSaved) {
     app.run();
     for (const char* cs : {"Hudba & zvuky", "Jazyk: Čeština", "Zpět", "Pomoc s překladem"})
         EXPECT_TRUE(app.find_text(cs)) << cs;
+    links() = built;
     app.let_save();
     EXPECT_NE(app.settings()->find("Language=1"), std::string::npos);
 
-    // Each press names the next language in itself; after the last comes English again.
+    // Each press names the next language in itself, joined as that language joins a
+    // label and its value (French with a no-break space); after the last comes English again.
     const char* const labels[] = {"Jazyk: Čeština", "Sprache: Deutsch", "Jazyk: Slovenčina",
-                                  "Język: Polski",  "Idioma: Español",  "Langue: Français",
+                                  "Język: Polski",  "Idioma: Español",  "Langue\u00a0: Français",
                                   "Lingua: Italiano", "Idioma: Português", "Мова: Українська"};
     for (const char* label : labels) {
         app.settle();

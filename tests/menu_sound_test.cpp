@@ -180,4 +180,29 @@ TEST(MenuSound, LevelThreeIsStoredKeptAfterRestartAndTheClickPlaysAtItsGain) {
     EXPECT_DOUBLE_EQ(app.plays().back().gain, 0);
 }
 
+// Muted on the slider, the game comes back muted after a restart: the file
+// says 0, no mark is filled and the click is silent (not full volume, the
+// default a missing or broken value falls back to).
+TEST(MenuSound, MutedIsStoredAndComesBackMutedAfterRestart) {
+    const std::string dir = harness::temp_dir();
+    {
+        App app(offscreen::phone(), 1, dir);
+        harness::open_page(app, 4);
+        const Marks m = drawn_marks(app);
+        hold_at(app, m.x[0] - (m.x[1] - m.x[0]), m.y);
+        let_go(app);
+        app.let_save();
+        ASSERT_TRUE(app.settings());
+        EXPECT_NE(app.settings()->find("Effect_volume=0\n"), std::string::npos) << *app.settings();
+    }
+    App app(offscreen::phone(), 1, dir);
+    EXPECT_EQ(global.Effect_volume, 0);
+    harness::open_page(app, 4);
+    EXPECT_EQ(drawn_marks(app).filled, 0);
+    ASSERT_TRUE(app.tap_label(ltext(0)));
+    ASSERT_FALSE(app.plays().empty());
+    EXPECT_EQ(app.plays().back().sound, snd_click);
+    EXPECT_EQ(app.plays().back().gain, 0);
+}
+
 } // namespace

@@ -85,8 +85,8 @@ TEST(ParentLock, ForgottenCodeAdviceFitsTheHost) {
         const char* advice;
     };
     const Case cases[] = {
-        {rt::HostKind::Desktop, "en", "Forgot the password? Delete the file config.ini in ~/.local/share/times-tables."},
-        {rt::HostKind::Desktop, "cs", "Zapomněli jste heslo? Smažte soubor config.ini ve složce ~/.local/share/times-tables."},
+        {rt::HostKind::Desktop, "en", "Forgot the password? Delete ~/.local/share/times-tables/config.ini"},
+        {rt::HostKind::Desktop, "cs", "Zapomněli jste heslo? Smažte ~/.local/share/times-tables/config.ini"},
         {rt::HostKind::Browser, "en", "Forgot the password? Clear this site's data in the browser settings."},
         {rt::HostKind::Browser, "cs", "Zapomněli jste heslo? Vymažte data této stránky v nastavení prohlížeče."},
     };

@@ -40,4 +40,18 @@ TEST(Repaint, NothingWhenUnchangedBoxesForLittleAllWhenNeeded) {
     EXPECT_EQ(p.marks().size(), 2u);
 }
 
+// The output scale changes when the target is made anew at another size (a
+// browser canvas whose pixel ratio changed): its pixels are gone, so the frame
+// is painted whole, even when the draw list and the canvas size stayed.
+TEST(Repaint, AChangeOfScaleAloneRepaintsEverything) {
+    damage::RepaintPlanner p;
+    rt::DrawList square = frame(400, 800, 10);
+    square.items.erase(square.items.begin()); // no full-canvas fill: a change of the square alone is small
+    EXPECT_EQ(p.plan(square, 1, asset_table(), no_text), Repaint::All);
+    EXPECT_EQ(p.plan(square, 1, asset_table(), no_text), Repaint::Nothing);
+    EXPECT_EQ(p.plan(square, 2, asset_table(), no_text), Repaint::All) << "scale 1 to 2";
+    EXPECT_EQ(p.plan(square, 2, asset_table(), no_text), Repaint::Nothing);
+    EXPECT_EQ(p.plan(square, 1.5, asset_table(), no_text), Repaint::All) << "scale 2 to 1.5";
+}
+
 } // namespace

@@ -346,9 +346,9 @@ private:
         if (gm->GMenu == screen_game_menu) {
             if (chance(0.1)) return tap_text(ltext(0)); // back to the main menu
             const int mode = next_mode_;
-            next_mode_ = next_mode_ % 8 + 1;
+            next_mode_ = next_mode_ % mode_count + 1;
             settle();
-            tap_text(ltext(206 + mode)); // mode names 207 .. 214
+            tap_text(ltext(mode_label(mode)));
             settle();
             tap_text(ltext(chance(0.5) ? 201 : 202));
             settle();

@@ -16,7 +16,8 @@ jobs=${CRASH_JOBS:-3}
 seed=${CRASH_SEED:-$$}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d /tmp/tt-crash-XXXXXX)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+# The workers stop their games and screens on SIGTERM; they are waited for.
+trap 'kill -TERM $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$here/xvfb.sh"
 
 # The index of the last language: English, then one per line of po/LINGUAS.
@@ -64,6 +65,9 @@ worker() {
     flock 9
     start_xvfb "$work/xvfb$n.log" || { echo "crash-test: Xvfb $n did not start" >&2; return 1; }
     flock -u 9
+    # Stopped from outside (the run interrupted): the game and the screen go too.
+    local pid=''
+    trap 'stop_pid "$pid"; stop_xvfb "$xvfb_pid" "$disp"; exit 1' TERM
     export DISPLAY=":$disp"
     local data="$work/data$n" ini="$work/data$n/times-tables/config.ini"
     mkdir -p "$data/times-tables"
@@ -72,7 +76,8 @@ worker() {
     for (( i = 0; i < todo; i++ )); do
         local before; before=$(stat -c %i "$ini" 2>/dev/null || echo none)
         XDG_DATA_HOME="$data" HOME="$work" LANG=en_US.UTF-8 "$bin" >>"$work/app$n.log" 2>&1 &
-        local pid=$! win=''
+        pid=$!
+        local win=''
         for _ in $(seq 200); do
             win=$(xdotool search --pid "$pid" --name '^Times Tables$' 2>/dev/null | head -n 1 || true)
             [[ -n $win ]] && break
@@ -123,13 +128,11 @@ worker() {
     done
     # One more start sweeps what the last kill left.
     XDG_DATA_HOME="$data" HOME="$work" "$bin" >>"$work/app$n.log" 2>&1 &
-    local pid=$!
+    pid=$!
     sleep 1.5
     leftover=$(( leftover + $(strays "$data/times-tables") ))
-    kill -TERM "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
+    stop_pid "$pid"
+    stop_xvfb "$xvfb_pid" "$disp"
     echo "$ok $missing $torn $invalid $leftover $writes $killed_mid_write" >"$work/$n.counts"
 }
 

@@ -63,7 +63,7 @@ sleep 0.3
 down 2; keys Return   # Choice, Write
 down 1; keys Return   # Small multiplier
 down 2; keys Return   # Large multiplies, Endless game
-down 9; keys Return   # the other seven modes, Back, Start
+down $(( $(mode_count) + 1 )); keys Return   # the other modes, Back, Start
 sleep 0.3
 shot "$work/game.png"
 w=$(white "$work/game.png")

@@ -9,6 +9,7 @@
 #   geometry                the window's place and size: sets wx wy ww wh
 #   e2e_sized               waits until the game has sized its window (portrait) and
 #                           placed it; sets wx wy ww wh
+#   mode_count              prints how many game modes the screen table has
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 
 e2e_begin() {
@@ -22,8 +23,8 @@ e2e_begin() {
 }
 
 e2e_cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    stop_pid "$app_pid"
+    stop_xvfb
     rm -rf "$work"
 }
 
@@ -40,7 +41,7 @@ e2e_launch() {
 
 alive() { kill -0 "$app_pid" 2>/dev/null || fail "the game exited early"; }
 
-e2e_stop() { kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null || true; app_pid=''; }
+e2e_stop() { stop_pid "$app_pid"; app_pid=''; }
 
 e2e_window() {
     win=''
@@ -67,4 +68,14 @@ e2e_sized() {
     done
     sleep 0.2 # the game centres its window a frame after sizing it
     geometry
+}
+
+# The modes are the screens 1 .. screen_last of src/game/core/screens.h.
+mode_count() {
+    local h last n
+    h="$(dirname "${BASH_SOURCE[0]}")/../src/game/core/screens.h"
+    last=$(sed -n 's/^ *screen_last = \([a-z_]*\),.*/\1/p' "$h")
+    n=$(sed -n "s/^ *$last = \([0-9]*\),.*/\1/p" "$h")
+    [[ -n $n ]] || fail "no mode count in $h"
+    echo "$n"
 }

@@ -94,7 +94,7 @@ mv "$data-away" "$data"
 # reaches the lock question and stores its language, and no picture or font is missing.
 source "$src/tools/xvfb.sh"
 xvfb_pid='' app_pid=''
-stop() { for p in $app_pid $xvfb_pid; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null; done; app_pid='' xvfb_pid=''; }
+stop() { stop_pid "$app_pid"; stop_xvfb; app_pid=''; }
 trap 'stop; rm -rf "$work"' EXIT
 if start_xvfb "$work/xvfb.log"; then
     home="$work/home"

@@ -20,12 +20,8 @@ done
 work=$(mktemp -d /tmp/tt-measure-XXXXXX)
 xvfb_pid='' app_pid=''
 stop_app() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    stop_pid "$app_pid"
     app_pid=''
-}
-stop_xvfb() {
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=''
 }
 cleanup() {
     stop_app || true

@@ -52,6 +52,27 @@ for po in "$root"/po/data/*.po; do
     msgcmp "$po" "$data_pot" 2>/dev/null || fail "$name: entries of po/data/times-tables-desktop.pot missing or with another English text (msgcmp $name po/data/times-tables-desktop.pot)"
 done
 
+# French sets a no-break space (U+00A0) before ":" "!" "?" and never an ordinary
+# one before them or before ";", so a sign never wraps onto a line of its own.
+# (The search words of the menu entry are separated by bare semicolons.)
+if ! french=$("$py" - "$gen" "$root/po/fr.po" "$root/po/data/fr.po" <<'PY'
+import importlib.util, re, sys
+spec = importlib.util.spec_from_file_location("po_gen", sys.argv[1])
+po_gen = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(po_gen)
+for path in sys.argv[2:]:
+    for e in po_gen.read_po(path)[1:]:
+        for text in e.msgstr.values():
+            if re.search(r" [:;!?]|[^\u00a0][:!?]", text):
+                print(f"po/{path.rsplit('/po/', 1)[-1]}: {text!r} wants a no-break space (U+00A0) before : ! ?")
+PY
+); then
+    fail "the French spacing check could not read po/fr.po or po/data/fr.po"
+fi
+while IFS= read -r bad; do
+    [[ -n $bad ]] && fail "$bad"
+done <<<"$french"
+
 # The generator on files it must refuse (the build stops on them).
 work=$(mktemp -d /tmp/tt-po-check-XXXXXX)
 trap 'rm -rf "$work"' EXIT

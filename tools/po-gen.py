@@ -238,6 +238,9 @@ def write_pot(en_path):
     for e in sorted(entries[1:], key=lambda e: text_id(e, en_path)):
         out.append("")
         out += [f"#. {c}" for c in e.comments]
+        flags = sorted(e.flags - {"fuzzy"})  # c-format: msgfmt checks each translation keeps its %s
+        if flags:
+            out.append("#, " + ", ".join(flags))
         out.append(f'msgctxt "{e.msgctxt}"')
         out.append(f"msgid {c_string(e.msgid)}")
         if e.msgid_plural is not None:

@@ -19,19 +19,22 @@ cases=("$@")
 [[ -x $bin ]] || { echo "settings-cases: $bin is not executable" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d /tmp/tt-cases-XXXXXX)
-pids=() xvfbs=()
+pids=() x1='' x2='' d1='' d2=''
+# The games first, then the screens: SIGTERM, SIGKILL only for what outlives it,
+# and no X lock file or socket left behind (tools/xvfb.sh).
 cleanup() {
-    for p in "${pids[@]}" "${xvfbs[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
-    wait 2>/dev/null || true
+    stop_pid "${pids[@]}"
+    stop_xvfb "$x1" "$d1"
+    stop_xvfb "$x2" "$d2"
     rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "settings-cases: FAIL: $*" >&2; exit 1; }
 source "$here/xvfb.sh"
 start_xvfb "$work/xvfb1.log" || fail "Xvfb did not start"
-d1=$disp; xvfbs+=("$xvfb_pid")
+d1=$disp x1=$xvfb_pid
 start_xvfb "$work/xvfb2.log" || fail "Xvfb did not start"
-d2=$disp; xvfbs+=("$xvfb_pid")
+d2=$disp x2=$xvfb_pid
 
 folder() { echo "$work/$1/times-tables"; } # the settings folder of a case
 ge() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
@@ -98,6 +101,10 @@ stop() {
     kill -0 "$pid" 2>/dev/null && fail "$1: the game did not end on SIGTERM"
     local status=0
     wait "$pid" || status=$?
+    local -a left=()
+    local p
+    for p in "${pids[@]}"; do [[ $p == "$pid" ]] || left+=("$p"); done
+    pids=("${left[@]}") # ended and waited for: never signalled again
     (( status == 0 )) || fail "$1: the game ended with status $status on SIGTERM"
 }
 

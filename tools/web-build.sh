@@ -25,7 +25,9 @@ done
 "$py" -c 'import fontTools, brotli' 2>/dev/null || { echo "web-build: python3-fonttools and python3-brotli are missing" >&2; exit 1; }
 
 # 1. The wasm build.
-emcmake cmake -S "$web" -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The links out of the game: TT_RATE_URL and TT_TRANSLATE_URL (unset: no button).
+emcmake cmake -S "$web" -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DTT_RATE_URL="${TT_RATE_URL:-}" -DTT_TRANSLATE_URL="${TT_TRANSLATE_URL:-}" >/dev/null
 ninja -C "$work" -j "${JOBS:-$(nproc)}"
 
 # 2. The digest library from npm, installed outside the source tree and only when the lock changed.
@@ -39,7 +41,7 @@ fi
 rm -rf "$out"
 mkdir -p "$out/fonts" "$out/digest"
 cp "$work/tt.js" "$work/tt.wasm" "$out/"
-cp "$web"/{web,render,text,sprites,audio,input,device,lockcode}.js "$web/manifest.webmanifest" "$web/icon.svg" "$out/"
+cp "$web"/{web,render,text,sprites,audio,input,device,lockcode,notice}.js "$web/page.css" "$web/manifest.webmanifest" "$web/icon.svg" "$out/"
 rsvg-convert -w 192 -h 192 "$web/icon.svg" -o "$out/icon-192.png"
 rsvg-convert -w 512 -h 512 "$web/icon.svg" -o "$out/icon-512.png"
 cp "$deps"/node_modules/@noble/hashes/{argon2,blake2,_blake,_md,_u64,utils}.js "$deps/node_modules/@noble/hashes/LICENSE" "$out/digest/"
@@ -61,7 +63,7 @@ out, template, letters, image_dir, files = sys.argv[1], sys.argv[2], sys.argv[3]
 logging.getLogger("fontTools").setLevel(logging.ERROR)  # tables it drops are not used for drawing
 dirs = ["/usr/share/fonts/truetype/andika", "/usr/share/fonts/truetype/dejavu"]
 unicodes = sorted(set(range(0x20, 0x7F)) | {ord(c) for c in letters})
-metrics, css = {}, []
+metrics, css, faces = {}, [], []
 for name in files:
     src = next((os.path.join(d, name) for d in dirs if os.path.exists(os.path.join(d, name))), None)
     if src is None:
@@ -82,8 +84,12 @@ for name in files:
     sub.subset(font)
     subset.save_font(font, os.path.join(out, "fonts", stem + ".woff2"), opts)
     css.append(f'<link rel="preload" href="fonts/{stem}.woff2" as="font" type="font/woff2" crossorigin>')
-    css.append(f'<style>@font-face {{ font-family: "tt-{stem}"; src: url(fonts/{stem}.woff2) format("woff2"); '
-               f'font-display: block; }}</style>')
+    faces.append(f'@font-face {{ font-family: "tt-{stem}"; src: url(fonts/{stem}.woff2) format("woff2"); '
+                 f'font-display: block; }}')
+# The faces in a style sheet of their own: the page has no inline style.
+with open(os.path.join(out, "fonts.css"), "w") as f:
+    f.write("/* Written by tools/web-build.sh: the game's fonts. */\n" + "\n".join(faces) + "\n")
+css.append('<link rel="stylesheet" href="fonts.css">')
 images = {n: open(os.path.join(image_dir, n), encoding="utf-8").read()
           for n in sorted(os.listdir(image_dir)) if n.endswith(".svg")}
 with open(os.path.join(out, "build-info.js"), "w") as f:
@@ -91,34 +97,19 @@ with open(os.path.join(out, "build-info.js"), "w") as f:
     f.write(f"export const fonts = {json.dumps(metrics, sort_keys=True)};\n")
     f.write(f"export const images = {json.dumps(images, sort_keys=True, ensure_ascii=False)};\n")
 # The page's modules are asked for at once, not one import level after another.
-modules = sorted(n for n in os.listdir(out) if n.endswith(".js") and n not in ("tt.js", "sw.js"))
+modules = sorted(n for n in os.listdir(out) if n.endswith(".js") and n not in ("tt.js", "sw.js", "notice.js"))
 preload = [f'<link rel="modulepreload" href="{m}">' for m in modules]
 page = open(template).read()
 open(os.path.join(out, "index.html"), "w").write(page.replace("<!--@FONTS@-->", "\n".join(preload + css)))
 PY
 
 # 5. The service worker: every file with its SHA-256 (checked as it is cached,
-# so a stale copy is never kept), under a version made of them all. The digest
-# is fetched by the page when it needs it; the worker keeps what it fetched.
-"$py" - "$out" "$web/sw.js" <<'PY'
-import base64, hashlib, json, os, sys
-out, template = sys.argv[1:]
-files = {}
-for d, _, names in os.walk(out):
-    for n in names:
-        rel = os.path.relpath(os.path.join(d, n), out)
-        if rel != "sw.js" and not rel.endswith("LICENSE"):
-            files[rel] = "sha256-" + base64.b64encode(hashlib.sha256(open(os.path.join(out, rel), "rb").read()).digest()).decode()
-files = dict(sorted(files.items()))
-version = "tt-" + hashlib.sha256(json.dumps(files).encode()).hexdigest()[:16]
-sw = open(template).read().replace("@VERSION@", version).replace("@FILES@", json.dumps(files, indent=0))
-open(os.path.join(out, "sw.js"), "w").write(sw)
-print(f"web-build: {out} ({version})")
-PY
+# so a stale copy is never kept), under a release name made of them all.
+"$py" "$root/tools/web-sw.py" "$out" "$web/sw.js"
 
 # 6. Precompressed copies of the text files, kept where they are smaller
 # (gzip without name or time, so the bytes depend on the content alone).
-find "$out" -type f \( -name '*.html' -o -name '*.js' -o -name '*.wasm' -o -name '*.svg' -o -name '*.webmanifest' \) -print0 |
+find "$out" -type f \( -name '*.html' -o -name '*.css' -o -name '*.js' -o -name '*.wasm' -o -name '*.svg' -o -name '*.webmanifest' \) -print0 |
   xargs -0 -P "${JOBS:-4}" -I{} sh -c 'gzip -9 -n -c "$1" > "$1.gz" && brotli -q 11 -f -o "$1.br" "$1" &&
     for c in "$1.gz" "$1.br"; do [ "$(stat -c %s "$c")" -lt "$(stat -c %s "$1")" ] || rm "$c"; done' _ {}
 

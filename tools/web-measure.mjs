@@ -117,19 +117,21 @@ async function throttle(page, rate, network = null) {
 
 // ---- the floor pages ----
 const floorDir = fs.mkdtempSync(path.join(os.tmpdir(), 'tt-floor-'));
-fs.writeFileSync(path.join(floorDir, 'idle.html'), '<!doctype html><meta name="viewport" content="width=device-width">' +
-  '<body style="margin:0;background:#000"></body>');
-fs.writeFileSync(path.join(floorDir, 'loop.html'), '<!doctype html><meta name="viewport" content="width=device-width">' +
-  '<body style="margin:0;background:#000"><script>const tick = () => requestAnimationFrame(tick); tick();</script></body>');
-fs.writeFileSync(path.join(floorDir, 'clear.html'), `<!doctype html><meta name="viewport" content="width=device-width">
-<body style="margin:0;background:#000;overflow:hidden"><canvas style="position:absolute;left:0;top:0;width:100vw;height:100vh"></canvas>
-<script>
-const q = new URLSearchParams(location.search), c = document.querySelector('canvas');
+// Served with the game's headers, so like the game they have no inline script or style.
+const floorPage = (body, script = '') => '<!doctype html><meta name="viewport" content="width=device-width">' +
+  `<link rel="stylesheet" href="floor.css"><body>${body}${script && `<script src="${script}"></script>`}</body>`;
+fs.writeFileSync(path.join(floorDir, 'floor.css'), 'body { margin: 0; background: #000; overflow: hidden; }\n' +
+  'canvas { position: absolute; left: 0; top: 0; width: 100vw; height: 100vh; }\n');
+fs.writeFileSync(path.join(floorDir, 'idle.html'), floorPage(''));
+fs.writeFileSync(path.join(floorDir, 'loop.html'), floorPage('', 'loop.js'));
+fs.writeFileSync(path.join(floorDir, 'loop.js'), 'const tick = () => requestAnimationFrame(tick); tick();\n');
+fs.writeFileSync(path.join(floorDir, 'clear.html'), floorPage('<canvas></canvas>', 'clear.js'));
+fs.writeFileSync(path.join(floorDir, 'clear.js'), `const q = new URLSearchParams(location.search), c = document.querySelector('canvas');
 c.width = Number(q.get('w')); c.height = Number(q.get('h'));
 const ctx = c.getContext('2d', { alpha: false });
 const tick = () => { ctx.fillStyle = '#000'; ctx.fillRect(0, 0, c.width, c.height); requestAnimationFrame(tick); };
 requestAnimationFrame(tick);
-</script></body>`);
+`);
 
 const log = [];
 const srv = await server((r) => log.push(r));

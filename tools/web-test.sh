@@ -10,4 +10,5 @@ if [[ ! -d "$tests/node_modules/playwright-core" ]] || ! cmp -s "$tests/package-
   (cd "$tests" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error && cp package-lock.json node_modules/.tt-lock.json)
 fi
 cd "$tests"
-exec node --test --test-concurrency=1 play.test.mjs screens.test.mjs touch.test.mjs keys.test.mjs repaint.test.mjs start.test.mjs serve.test.mjs
+# Every *.test.mjs file here, one at a time (they share the machine's browsers).
+exec node --test --test-concurrency=1 *.test.mjs

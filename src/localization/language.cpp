@@ -1,6 +1,7 @@
 #include "localization/language.h"
 
 #include <cctype>
+#include <optional>
 
 #include "localization/catalogue.h"
 #include "runtime/ini.h"
@@ -43,6 +44,39 @@ const CatalogueEntry* find_entry(const Catalogue& c, int id) {
     return nullptr;
 }
 
+// The pattern with its "%s" (or "%1$s", "%2$s") filled in order and "%%" as "%";
+// nothing when it does not take both arguments (a cell left untranslated).
+std::optional<std::string> fill_pair(const std::string& pattern, const std::string& first, const std::string& second) {
+    const std::string* args[] = {&first, &second};
+    std::string out;
+    std::size_t next = 0;
+    bool used[2] = {false, false};
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '%' || i + 1 == pattern.size()) {
+            out += pattern[i];
+            continue;
+        }
+        std::size_t arg = next, end = i + 1;
+        if (pattern[end] == '%') {
+            out += '%';
+            ++i;
+            continue;
+        }
+        if ((pattern[end] == '1' || pattern[end] == '2') && end + 1 < pattern.size() && pattern[end + 1] == '$') {
+            arg = static_cast<std::size_t>(pattern[end] - '1');
+            end += 2;
+        } else {
+            ++next;
+        }
+        if (end >= pattern.size() || pattern[end] != 's' || arg > 1 || used[arg]) return std::nullopt;
+        out += *args[arg];
+        used[arg] = true;
+        i = end;
+    }
+    if (!used[0] || !used[1]) return std::nullopt;
+    return out;
+}
+
 } // namespace
 
 const std::string& ltext(int id) {
@@ -67,6 +101,11 @@ std::string ltext_n(int id, long n) {
     }
     if (entry && entry->forms.size() > 1) return catalogue_form(*from, *entry, n < 0 ? 0 : static_cast<unsigned long>(n));
     return ltext(id);
+}
+
+std::string ltext_labelled(int id, const std::string& value) {
+    if (auto joined = fill_pair(ltext(txt_label_value), ltext(id), value)) return *joined;
+    return ltext(id) + ": " + value; // as English joins them
 }
 
 const std::string& Kestro_language_own_name() {

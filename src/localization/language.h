@@ -10,6 +10,9 @@ const std::string& ltext(int id);
 // The text with this id read with the number n, in the plural form the current
 // language's rule picks for n (the plain text when the language has no forms for it).
 std::string ltext_n(int id, long n);
+// The text with this id followed by a value as the current language joins a
+// label and its value (text 27, "%s: %s": "Language: English").
+std::string ltext_labelled(int id, const std::string& value);
 
 // The current language's name written in itself ("English", "Čeština").
 const std::string& Kestro_language_own_name();

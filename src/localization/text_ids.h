@@ -24,6 +24,7 @@ enum TextId : int {
     txt_red = 24,
     txt_chosen = 25,
     txt_language_name = 26, // the language's name in itself
+    txt_label_value = 27,   // "%s: %s": how a label and its value are joined
 
     // The parental lock's pages.
     txt_password = 100,

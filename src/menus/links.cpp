@@ -1,4 +1,10 @@
 #include "menus/links.h"
 
-const char* link_rate() { return TT_LINK_RATE; }
-const char* link_translate() { return TT_LINK_TRANSLATE; }
+#include "shell/global.h"
+
+Links& links() {
+    static Links given{TT_RATE_URL, TT_TRANSLATE_URL};
+    return given;
+}
+
+bool link_shown(const std::string& url) { return !url.empty() && global.ParentAproval != 1; }

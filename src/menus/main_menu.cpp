@@ -25,6 +25,5 @@ void sc_menu_1() {
     if (sc_menu_button(2, txt_teaching)) enter_scene(ro_tutorial); // "Teaching"
     if (sc_menu_button(3, txt_settings)) global.Menu = 3;           // "Settings"
     if (sc_menu_button(4, txt_adjust_colors)) global.Menu = 5;          // "Adjust colors"
-    // Links out of the game stay hidden while the parental lock is active.
-    if (global.ParentAproval != 1 && sc_menu_button(6, txt_rate)) rt::url_open(link_rate());
+    if (link_shown(links().rate) && sc_menu_button(6, txt_rate)) rt::url_open(links().rate); // "Rate this app"
 }

@@ -1,4 +1,5 @@
 #include "harness/pages.h"
+#include "menus/links.h"
 #include "shell/global.h"
 #include "shell/kestro.h"
 #include "menus/palette.h"
@@ -6,16 +7,28 @@
 
 namespace screens {
 
+namespace {
+
+// The pages as a build with both link addresses shows them, or one with none.
+void with_links(bool given) {
+    links() = given ? Links{"https://rate.test/", "https://translate.test/"} : Links{};
+}
+
+} // namespace
+
 std::vector<Screen> pages_screens() {
     return {
-        {"menu-main", [](harness::App& app) { harness::open_main_menu(app); app.run(120); }},
+        {"menu-main", [](harness::App& app) { with_links(true); harness::open_main_menu(app); app.run(120); }},
         {"menu-main-locked",
          [](harness::App& app) {
+             with_links(true);
              harness::open_main_menu(app);
              global.ParentAproval = 1; // links hidden
              app.run(120);
          }},
-        {"menu-settings", [](harness::App& app) { harness::open_page(app, 3); app.run(60); }},
+        {"menu-main-no-links", [](harness::App& app) { with_links(false); harness::open_main_menu(app); app.run(120); }},
+        {"menu-settings", [](harness::App& app) { with_links(true); harness::open_page(app, 3); app.run(60); }},
+        {"menu-settings-no-links", [](harness::App& app) { with_links(false); harness::open_page(app, 3); app.run(60); }},
         {"menu-sound",
          [](harness::App& app) {
              harness::open_page(app, 4);

@@ -1,6 +1,7 @@
 // Headless Chromium from the system (never a downloaded one) through
-// playwright-core, the build served on 127.0.0.1, and the devices the game is
-// played on.
+// playwright-core, the build served on 127.0.0.1 with make serve's server and
+// its headers, and the devices the game is played on.
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -9,6 +10,15 @@ import { chromium } from 'playwright-core';
 import { serve } from './serve.mjs';
 
 export const buildDir = path.resolve(process.env.WEB_OUT || new URL('../../build/web', import.meta.url).pathname);
+
+// The link addresses the build was given (TT_RATE_URL, TT_TRANSLATE_URL in
+// the wasm build's cache); '' for one it was not given.
+export function buildLinks() {
+  const work = process.env.WEB_WORK || new URL('../../build/web-cmake', import.meta.url).pathname;
+  const cache = fs.readFileSync(path.join(work, 'CMakeCache.txt'), 'utf8');
+  const value = (name) => (new RegExp(`^${name}:STRING=(.*)$`, 'm').exec(cache) || [])[1] || '';
+  return { rate: value('TT_RATE_URL'), translate: value('TT_TRANSLATE_URL') };
+}
 
 export const devices = {
   phone: { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
@@ -47,9 +57,21 @@ export async function open(device, { prefs = null, ...options } = {}) {
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(), headless: true, args, ...devices[device], ...options,
   });
+  // Every page runs under the server's Content-Security-Policy: whatever it
+  // refuses fails the test when the browser is closed.
+  const violations = [];
+  await context.addInitScript(() => {
+    document.addEventListener('securitypolicyviolation', (e) => {
+      console.error(`tt-policy: ${e.effectiveDirective} refused ${e.blockedURI || 'inline'} (${e.sourceFile}:${e.lineNumber})`);
+    }, true);
+  });
+  context.on('console', (m) => {
+    if (/^tt-policy: |Content Security Policy/.test(m.text())) violations.push(m.text());
+  });
   const close = async () => {
     await context.close();
     fs.rmSync(profile, { recursive: true, force: true });
+    assert.deepEqual(violations, [], 'the page broke its Content-Security-Policy');
   };
-  return { context, page: context.pages()[0] || await context.newPage(), close, profile };
+  return { context, page: context.pages()[0] || await context.newPage(), close, profile, violations };
 }

@@ -2,9 +2,17 @@
 // lock question, New Game, the game menu, a Write game scored by typing, a
 // wrong offer hidden by its key, and Escape back to the menus.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import { after, before, test } from 'node:test';
 import { server } from './browser.mjs';
 import { withGame } from './session.mjs';
+
+// The modes are the screens 1 .. screen_last of the screen table's enum.
+function modeCount() {
+  const h = fs.readFileSync(new URL('../../src/game/core/screens.h', import.meta.url), 'utf8');
+  const last = h.match(/^ *screen_last = (\w+),/m)[1];
+  return Number(h.match(new RegExp(`^ *${last} = (\\d+),`, 'm'))[1]);
+}
 
 let srv;
 before(async () => { srv = await server(); });
@@ -36,7 +44,7 @@ test('desktop viewport: the game played by keys alone', async () => {
     await keys('Enter');
     await down(2);
     await keys('Enter');
-    await down(9); // the seven other modes, Back, Start
+    await down(modeCount() + 1); // the other modes, Back, Start
     await keys('Enter');
     const q = await game.find(/^\d+ x \d+= \?$/);
     const product = q.text.match(/\d+/g).map(Number).reduce((a, b) => a * b);

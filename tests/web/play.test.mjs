@@ -2,7 +2,7 @@
 // taps as a child plays it; settings kept across reloads; offline play.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { devices, server } from './browser.mjs';
+import { buildLinks, devices, server } from './browser.mjs';
 import { settingsKey, sounds, whiteish } from './game.mjs';
 import { declineLock, withGame } from './session.mjs';
 
@@ -78,12 +78,19 @@ test('landscape window: a centred portrait area, played with the mouse; links op
       outside.push(r.request().url());
       return r.fulfill({ contentType: 'text/html', body: '<!doctype html><title>store</title>' });
     });
+    // A build given no address has no button for it.
+    const { rate } = buildLinks();
+    if (!rate) {
+      await game.find('Adjust colors');
+      assert.ok(!(await game.texts()).includes('Rate this app'));
+      return;
+    }
     const popup = context.waitForEvent('page');
     await game.tap('Rate this app');
     const tab = await popup;
     await tab.waitForLoadState();
     assert.equal(await tab.evaluate(() => window.opener), null);
-    assert.ok(outside.some((u) => u.startsWith('https://')), JSON.stringify(outside));
+    assert.ok(outside.includes(rate), JSON.stringify(outside));
     assert.ok(!page.isClosed() && page.url().startsWith(srv.url));
   }, { mouse: true });
 });

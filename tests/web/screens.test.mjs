@@ -3,7 +3,7 @@
 // the drawn texts, canvas pixels and the stored settings.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { server } from './browser.mjs';
+import { buildLinks, server } from './browser.mjs';
 import { sounds } from './game.mjs';
 import { declineLock, withGame } from './session.mjs';
 
@@ -123,7 +123,7 @@ test('phone: crisp canvas; settings, language, sound, colours and the lock by ta
     for (const t of ['Sound & Music', 'Language: English', 'Back']) assert.ok(!shown.includes(t), `${t} in ${shown}`);
     await game.storedMatch(/Language=1/);
     for (const label of ['Jazyk: Čeština', 'Sprache: Deutsch', 'Jazyk: Slovenčina', 'Język: Polski', 'Idioma: Español',
-                         'Langue: Français', 'Lingua: Italiano', 'Idioma: Português', 'Мова: Українська'])
+                         'Langue\u00a0: Français', 'Lingua: Italiano', 'Idioma: Português', 'Мова: Українська'])
       await game.tap(label);
     await game.find('Language: English');
     await game.storedMatch(/Language=0/);
@@ -175,7 +175,8 @@ test('phone: crisp canvas; settings, language, sound, colours and the lock by ta
     await game.find('INSERT PASSWORD TO UNLOCK PARENT MODE');
     for (const key of '123') await game.tap(key, { last: true });
     await game.tap('>');
-    await game.find('Rate this app');
+    if (buildLinks().rate) await game.find('Rate this app');
+    else await game.find('Adjust colors');
     assert.match(await game.settings(), /\[Parent\]\s*Enable=1/);
     // Pressed again it removes the lock and asks anew; "No" stores the decline.
     await game.tapAt(lock.x, lock.y);

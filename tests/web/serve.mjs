@@ -1,22 +1,39 @@
 // A small static file server for the browser build (make serve and the
-// browser tests). Usage: node serve.mjs DIR [HOST] [PORT]; port 0 picks a
-// free one. Prints "serving http://HOST:PORT/" once listening.
+// browser tests). Usage: node serve.mjs DIR [HOST] [PORT] [HOST...]; port 0
+// picks a free one; each further host is listened on too, at the same port.
+// Prints "serving http://HOST:PORT/" for each once listening.
 //
 // It answers as a static host should for the game: the build's precompressed
 // copy (FILE.br, FILE.gz) when the browser accepts that encoding, the right
 // Content-Type, Vary: Accept-Encoding, and an ETag per file and encoding with
 // Cache-Control: no-cache, so a repeat visit revalidates each file (304) and
-// never downloads an unchanged one again.
+// never downloads an unchanged one again. Every answer carries the security
+// headers README "Publishing" asks of a host.
+//
+// A request never stops the server: a file that vanished, is not a regular
+// file, cannot be read or leads (through links) out of the folder answers
+// that request alone; slow clients are cut off after a few seconds and the
+// number of open connections is capped, so they cannot starve the others.
 import http from 'node:http';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 
 export const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
   '.mjs': 'text/javascript; charset=utf-8', '.wasm': 'application/wasm', '.svg': 'image/svg+xml',
   '.png': 'image/png', '.woff2': 'font/woff2', '.webmanifest': 'application/manifest+json',
   '.json': 'application/json',
+};
+
+// The page's policy: its own files only, wasm compiled from them, pictures
+// from the SVG texts it carries (blob: URLs), nothing inline, never framed.
+export const securityHeaders = {
+  'Content-Security-Policy': "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
+    "img-src 'self' blob: data:; font-src 'self'; object-src 'none'; base-uri 'none'; frame-ancestors 'none'; " +
+    "form-action 'none'",
+  'X-Content-Type-Options': 'nosniff',
+  'Referrer-Policy': 'no-referrer',
 };
 
 // Encodings in the order preferred, with the suffix of their copies.
@@ -33,34 +50,117 @@ export function accepted(header = '') {
   return ok;
 }
 
-const tags = new Map(); // file -> { mtimeMs, size, tag }
-function etagOf(file, stat) {
-  const known = tags.get(file);
-  if (known && known.mtimeMs === stat.mtimeMs && known.size === stat.size) return known.tag;
-  const tag = crypto.createHash('sha256').update(fs.readFileSync(file)).digest('base64url').slice(0, 22);
-  tags.set(file, { mtimeMs: stat.mtimeMs, size: stat.size, tag });
-  return tag;
-}
-
 function matches(ifNoneMatch, etag) {
   if (!ifNoneMatch) return false;
   return ifNoneMatch.split(',').some((t) => t.trim().replace(/^W\//, '') === etag || t.trim() === '*');
 }
 
-function statFile(file) {
+const inside = (root, p) => p.startsWith(root + path.sep);
+// Larger files are no part of a build; refused rather than held in memory.
+const maxBytes = 64 * 1024 * 1024;
+
+// The bytes of a regular file inside root, read through one descriptor so
+// what was checked is what is sent. Null where there is no such file (missing,
+// a folder, a device or pipe, or a link leading out); throws when it exists
+// but cannot be read.
+async function readInside(root, file) {
+  let real;
   try {
-    const s = fs.statSync(file);
-    return s.isFile() ? s : null;
-  } catch {
-    return null;
+    real = await fs.promises.realpath(file);
+  } catch (e) {
+    if (['ENOENT', 'ENOTDIR', 'ELOOP', 'ENAMETOOLONG'].includes(e.code)) return null;
+    throw e;
+  }
+  if (!inside(root, real)) return null;
+  let fh;
+  try {
+    // O_NONBLOCK: opening a pipe does not wait for a writer; O_NOFOLLOW: a
+    // link put in its place since realpath is not followed.
+    fh = await fs.promises.open(real, fs.constants.O_RDONLY | fs.constants.O_NOFOLLOW | fs.constants.O_NONBLOCK);
+  } catch (e) {
+    if (['ENOENT', 'ENOTDIR', 'ELOOP', 'ENXIO'].includes(e.code)) return null;
+    throw e;
+  }
+  try {
+    const stat = await fh.stat();
+    if (!stat.isFile()) return null;
+    // The folders above may have been swapped since realpath: ask where the descriptor really is.
+    const opened = await fs.promises.readlink(`/proc/self/fd/${fh.fd}`).catch(() => real);
+    if (!inside(root, opened)) return null;
+    if (stat.size > maxBytes) throw new Error(`${file}: larger than ${maxBytes} bytes`);
+    return await fh.readFile();
+  } finally {
+    await fh.close().catch(() => {});
   }
 }
 
+// The request's file inside root, or null for a path that cannot name one.
+function fileOf(root, url) {
+  let rel;
+  try {
+    rel = decodeURIComponent(new URL(url, 'http://x').pathname);
+  } catch {
+    return null;
+  }
+  if (rel.includes('\0')) return null;
+  if (rel.endsWith('/')) rel += 'index.html';
+  const file = path.join(root, path.normalize(rel));
+  return inside(root, file) ? file : undefined;
+}
+
+async function answer(root, req, res) {
+  for (const [k, v] of Object.entries(securityHeaders)) res.setHeader(k, v);
+  if (req.method !== 'GET' && req.method !== 'HEAD') {
+    res.writeHead(405, { Allow: 'GET, HEAD' }).end();
+    return;
+  }
+  const file = fileOf(root, req.url);
+  if (file === null) {
+    res.writeHead(400).end();
+    return;
+  }
+  const plain = file && await readInside(root, file);
+  if (!plain) {
+    res.writeHead(404).end();
+    return;
+  }
+  // The best copy the browser accepts that can be had; the plain file otherwise.
+  const ok = accepted(req.headers['accept-encoding']);
+  let body = plain, encoding = null;
+  for (const [name, suffix] of encodings) {
+    const copy = ok.has(name) && await readInside(root, file + suffix).catch(() => null);
+    if (copy) {
+      [body, encoding] = [copy, name];
+      break;
+    }
+  }
+  const tag = crypto.createHash('sha256').update(plain).digest('base64url').slice(0, 22);
+  const etag = `"${tag}${encoding ? '-' + encoding : ''}"`;
+  res.setHeader('Content-Type', types[path.extname(file)] || 'application/octet-stream');
+  res.setHeader('Cache-Control', 'no-cache');
+  res.setHeader('ETag', etag);
+  res.setHeader('Vary', 'Accept-Encoding');
+  if (encoding) res.setHeader('Content-Encoding', encoding);
+  if (matches(req.headers['if-none-match'], etag)) {
+    res.writeHead(304).end();
+    return;
+  }
+  res.setHeader('Content-Length', body.length);
+  res.writeHead(200);
+  res.end(req.method === 'HEAD' ? undefined : body);
+}
+
+// How long a client may take, and how many may be connected at once.
+export const defaultLimits = { headersMs: 5000, requestMs: 15000, checkMs: 1000, connections: 128 };
+
 // log, when given, is called once per answered request with
 // { path, status, encoding, bytes } (bytes: headers and body as sent).
-export function serve(dir, host = '127.0.0.1', port = 0, log = null) {
-  const root = path.resolve(dir);
-  const server = http.createServer((req, res) => {
+export function serve(dir, host = '127.0.0.1', port = 0, log = null, limits = {}) {
+  const root = fs.realpathSync(path.resolve(dir));
+  const lim = { ...defaultLimits, ...limits };
+  const server = http.createServer({
+    headersTimeout: lim.headersMs, requestTimeout: lim.requestMs, connectionsCheckingInterval: lim.checkMs,
+  }, (req, res) => {
     if (log) {
       const socket = req.socket; // answers on one connection follow each other
       res.on('finish', () => {
@@ -70,60 +170,43 @@ export function serve(dir, host = '127.0.0.1', port = 0, log = null) {
         socket.ttSent = sent;
       });
     }
-    let rel;
-    try {
-      rel = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    } catch {
-      res.writeHead(400).end();
+    answer(root, req, res).catch((e) => {
+      console.error(`serve: ${req.url}: ${e.message}`);
+      if (res.headersSent) res.destroy();
+      else res.writeHead(500).end();
+    });
+  });
+  server.maxConnections = lim.connections;
+  server.keepAliveTimeout = Math.min(server.keepAliveTimeout, lim.headersMs);
+  // A client that sends garbage or goes away mid-request ends its connection alone.
+  server.on('clientError', (e, socket) => {
+    if (!socket.writable || e.code === 'ECONNRESET') {
+      socket.destroy();
       return;
     }
-    if (rel.endsWith('/')) rel += 'index.html';
-    const file = path.join(root, path.normalize(rel));
-    const stat = file.startsWith(root + path.sep) && (req.method === 'GET' || req.method === 'HEAD') ? statFile(file) : null;
-    if (!stat) {
-      res.writeHead(404).end();
-      return;
-    }
-    const ok = accepted(req.headers['accept-encoding']);
-    let body = file, bodyStat = stat, encoding = null;
-    for (const [name, suffix] of encodings) {
-      const s = ok.has(name) && statFile(file + suffix);
-      if (s) {
-        [body, bodyStat, encoding] = [file + suffix, s, name];
-        break;
-      }
-    }
-    const etag = `"${etagOf(file, stat)}${encoding ? '-' + encoding : ''}"`;
-    const headers = {
-      'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-      'Cache-Control': 'no-cache',
-      ETag: etag,
-      Vary: 'Accept-Encoding',
-    };
-    if (encoding) headers['Content-Encoding'] = encoding;
-    for (const [k, v] of Object.entries(headers)) res.setHeader(k, v);
-    if (matches(req.headers['if-none-match'], etag)) {
-      res.writeHead(304).end();
-      return;
-    }
-    res.setHeader('Content-Length', bodyStat.size);
-    res.writeHead(200);
-    if (req.method === 'HEAD') res.end();
-    else fs.createReadStream(body).pipe(res);
+    const status = e.code === 'ERR_HTTP_REQUEST_TIMEOUT' ? '408 Request Timeout' : '400 Bad Request';
+    const headers = Object.entries(securityHeaders).map(([k, v]) => `${k}: ${v}\r\n`).join('');
+    socket.end(`HTTP/1.1 ${status}\r\n${headers}Content-Length: 0\r\nConnection: close\r\n\r\n`);
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
-    server.listen(port, host, () => resolve(server));
+    server.listen(port, host, () => {
+      server.off('error', reject);
+      server.on('error', (e) => console.error(`serve: ${e.message}`));
+      resolve(server);
+    });
   });
 }
 
+const shown = (a) => (a.family === 'IPv6' || a.address.includes(':') ? `[${a.address}]` : a.address);
+
 if (import.meta.url === `file://${process.argv[1]}`) {
-  const [dir, host = '127.0.0.1', port = '8080'] = process.argv.slice(2);
-  const server = await serve(dir, host, Number(port));
-  const a = server.address();
-  const name = a.family === 'IPv6' || a.address.includes(':') ? `[${a.address}]` : a.address;
-  console.log(`serving http://${name}:${a.port}/`);
-  if (!/^(127\.|::1$|::ffff:127\.)/.test(a.address)) {
+  const [dir, host = '127.0.0.1', port = '8080', ...more] = process.argv.slice(2);
+  const first = await serve(dir, host, Number(port));
+  const servers = [first];
+  for (const h of more) servers.push(await serve(dir, h, first.address().port));
+  for (const s of servers) console.log(`serving http://${shown(s.address())}:${s.address().port}/`);
+  if (servers.some((s) => !/^(127\.|::1$|::ffff:127\.)/.test(s.address().address))) {
     console.log('Over plain http on a network the game plays, but the browser will not install it or keep\n' +
       'its offline copy: that needs https (or 127.0.0.1 on the device itself). To install it on\n' +
       'a phone, put build/web/ on an https host (see "Publishing the browser game" in README.md).');

@@ -22,14 +22,17 @@ async function typeCode(game, code) {
   await game.tap('>');
 }
 
-test('first visit: each file once and compressed, the digest only after the menu; repeat visit and offline', async () => {
+test('first visit: each file once and compressed, the digest after the start; repeat visit and offline', async () => {
   await withGame('phone', async (game, page, context) => {
     log.length = 0;
     await game.load(srv.url);
     await game.find('NO');
     await page.evaluate(() => navigator.serviceWorker.ready);
     await game.frames(30);
-    assert.deepEqual(log.filter(isDigest), [], 'the digest is not fetched before the lock question is answered');
+    // The digest is no part of the start: the offline copy takes it after the first frame.
+    const start = log.map((r, i) => (['/', '/tt.wasm', '/tt.js', '/web.js'].includes(r.path) || r.path.startsWith('/fonts/') ? i : -1));
+    const firstDigest = log.findIndex(isDigest);
+    assert.ok(firstDigest === -1 || firstDigest > Math.max(...start), JSON.stringify(log.map((r) => r.path)));
     await declineLock(game);
     await page.waitForFunction(() => ttWeb.digestReady());
     await page.waitForTimeout(500); // the offline copy keeps what the page fetched
@@ -89,11 +92,14 @@ test('a lock set up by the desktop or by the earlier browser build still opens',
 test('a code set up while the digest is still loading waits for it, then is stored', async () => {
   const b = await open('phone', { serviceWorkers: 'block' });
   try {
-    let release;
+    let release, asked = false;
     const held = new Promise((r) => { release = r; });
-    await b.page.route('**/digest/argon2.js', async (route) => { await held; await route.continue(); });
+    await b.page.route('**/digest/argon2.js', async (route) => { asked = true; await held; await route.continue(); });
     const game = new Game(b.page);
     await game.load(srv.url);
+    await game.find('YES');
+    await game.frames(30);
+    assert.ok(!asked, 'without the offline copy the page asks for the digest once a keypad opens, not before');
     await game.tap('YES');
     await typeCode(game, '086');
     await game.frames(30);
@@ -174,4 +180,28 @@ test('page basics: a named canvas, lang follows the game language, the manifest 
     await game.find('Nová hra');
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'cs');
   });
+});
+
+test('the page runs under the strict policy, and what the policy refuses is caught', async () => {
+  const b = await open('phone');
+  try {
+    const game = new Game(b.page);
+    const answer = await b.page.goto(srv.url);
+    assert.match(answer.headers()['content-security-policy'], /script-src 'self' 'wasm-unsafe-eval';.*object-src 'none'/);
+    await game.load(srv.url);
+    const html = fs.readFileSync(path.join(buildDir, 'index.html'), 'utf8');
+    assert.doesNotMatch(html, /<script(?![^>]*\ssrc=)[^>]*>|<style|\sstyle=|\son[a-z]+=/i, 'inline code in index.html');
+    // An inline style and script added to the page are refused and reported.
+    await b.page.evaluate(() => {
+      const s = document.createElement('script');
+      s.textContent = 'window.ttInline = 1';
+      document.head.append(s);
+    });
+    await game.frames(2);
+    assert.equal(await b.page.evaluate(() => window.ttInline), undefined);
+    assert.ok(b.violations.some((v) => /script-src/.test(v)), JSON.stringify(b.violations));
+    b.violations.length = 0;
+  } finally {
+    await b.close();
+  }
 });

@@ -27,22 +27,40 @@ constexpr double phone_shape = 0.6;  // a phone is narrower than this share of i
 constexpr double fit_margin = 0.045; // the side margin the text fit keeps, as a share of the width
 constexpr double grow_step = 10, grow_limit = 600;
 
-// What selecting a mode box sets.
+// The rows of the menu, in layout units from the top: three sections (style,
+// difficulty, modes), each a title with its boxes below; the mode boxes two
+// to a row, so a further mode adds a row; the description under the last
+// row; Back and Start at the foot.
+constexpr double style_title_y = 150;
+constexpr double section_pitch = 720; // from one section's title to the next one's
+constexpr double options_drop = 360;  // from a title to its pair of options
+constexpr double difficulty_title_y = style_title_y + section_pitch;
+constexpr double modes_title_y = difficulty_title_y + section_pitch;
+constexpr double first_mode_row_y = modes_title_y + 250;
+constexpr double mode_row_pitch = 270;
+constexpr double description_drop = 320; // from the last mode row to the description
+constexpr double buttons_y = 3440;
+
+constexpr double mode_row_y(int mode) { return first_mode_row_y + (mode - 1) / 2 * mode_row_pitch; }
+constexpr double mode_side(int mode) { return (mode - 1) % 2 == 0 ? -1 : +1; }
+constexpr double description_y = mode_row_y(mode_count) + description_drop;
+
+// What selecting a mode box sets, in the order of the modes.
 struct ModeRow {
-    int text;          // label
-    double x, y;       // layout units from the centre and the top
+    int text; // label
     int style_lock, style, difficulty_lock, difficulty, multiplies, description;
 };
-constexpr std::array<ModeRow, 8> modes{{
-    {txt_endless, -1, 1840, 0, unchanged, 0, unchanged, 0, txt_about_endless},               // 1 endless game
-    {txt_duel, +1, 1840, 0, unchanged, 0, unchanged, 0, txt_about_duel},                     // 2 duel
-    {txt_time_run, -1, 2110, 0, unchanged, 0, unchanged, 0, txt_about_time_run},             // 3 time run
-    {txt_quiz, +1, 2110, 0, unchanged, 0, unchanged, 0, txt_about_quiz},                     // 4 quiz
-    {txt_speed_run, -1, 2380, 0, unchanged, 1, 0, 1, txt_about_speed_run},                   // 5 speed run
-    {txt_practice, +1, 2380, 0, unchanged, 1, 0, 1, txt_about_practice},                     // 6 practice
-    {txt_connecting, -1, 2650, 1, 0, 1, 0, 1, txt_about_connecting},                         // 7 connecting
-    {txt_hard_speed_run, +1, 2650, 0, unchanged, 0, unchanged, 0, txt_about_hard_speed_run}, // 8 hard speed run
+constexpr std::array<ModeRow, mode_count> modes{{
+    {txt_endless, 0, unchanged, 0, unchanged, 0, txt_about_endless},               // 1 endless game
+    {txt_duel, 0, unchanged, 0, unchanged, 0, txt_about_duel},                     // 2 duel
+    {txt_time_run, 0, unchanged, 0, unchanged, 0, txt_about_time_run},             // 3 time run
+    {txt_quiz, 0, unchanged, 0, unchanged, 0, txt_about_quiz},                     // 4 quiz
+    {txt_speed_run, 0, unchanged, 1, 0, 1, txt_about_speed_run},                   // 5 speed run
+    {txt_practice, 0, unchanged, 1, 0, 1, txt_about_practice},                     // 6 practice
+    {txt_connecting, 1, 0, 1, 0, 1, txt_about_connecting},                         // 7 connecting
+    {txt_hard_speed_run, 0, unchanged, 0, unchanged, 0, txt_about_hard_speed_run}, // 8 hard speed run
 }};
+static_assert(modes[mode_count - 1].text != 0, "a row for every mode of the screen table");
 
 using Box = bool (*)(game_main&, double, double, rt::Color, double, double);
 
@@ -66,8 +84,9 @@ LabelScales label_scales(const game_main& gm) {
         for (const int id : ids) s = std::min(s, fit_scale(ltext(id), w / global.SCME, h / global.SCMR, wanted, drop()));
         return s;
     };
-    const double options = std::min({fit({txt_choice, txt_write, txt_small, txt_large}, gm.RWB, gm.RHB),
-                                     fit({txt_endless, txt_duel, txt_time_run, txt_quiz, txt_speed_run, txt_practice, txt_connecting, txt_hard_speed_run}, gm.RWS, gm.RHS),
+    double mode_names = wanted;
+    for (const ModeRow& m : modes) mode_names = std::min(mode_names, fit({m.text}, gm.RWS, gm.RHS));
+    const double options = std::min({fit({txt_choice, txt_write, txt_small, txt_large}, gm.RWB, gm.RHB), mode_names,
                                      fit({txt_back, txt_start}, gm.RWL, gm.RHL)});
     return {fit({txt_game_style, txt_difficulty, txt_game_modes}, gm.RWW, gm.RHW), options};
 }
@@ -189,6 +208,8 @@ const std::string& description(const game_main& gm) {
 
 } // namespace
 
+int mode_label(int mode) { return modes[static_cast<std::size_t>(mode - 1)].text; }
+
 void sc_draw_game_menu(game_main& gm) {
     gm.MenuType = "Menu";
     using B = Box;
@@ -198,23 +219,24 @@ void sc_draw_game_menu(game_main& gm) {
     const LabelScales ls = label_scales(gm);
     const double o = ls.options;
 
-    title(gm, 150, txt_game_style, ls.titles);
-    if (option(gm, big, -1, 510, txt_choice, sl, gm.Style == 1, o)) click(gm), gm.Style = 1;
-    if (option(gm, big, +1, 510, txt_write, sl, gm.Style == 2, o)) click(gm), gm.Style = 2;
-    title(gm, 870, txt_difficulty, ls.titles);
-    if (option(gm, big, -1, 1230, txt_small, dl, gm.Difficulty == 1, o)) click(gm), gm.Difficulty = 1, gm.DifficultyRange = gm.DifficultyRangeEasy;
-    if (option(gm, big, +1, 1230, txt_large, dl, gm.Difficulty == 2, o)) click(gm), gm.Difficulty = 2, gm.DifficultyRange = gm.DifficultyRangeHard;
-    title(gm, 1590, txt_game_modes, ls.titles);
-    for (int mode = 1; mode <= 8; ++mode) {
+    constexpr double style_y = style_title_y + options_drop, difficulty_y = difficulty_title_y + options_drop;
+    title(gm, style_title_y, txt_game_style, ls.titles);
+    if (option(gm, big, -1, style_y, txt_choice, sl, gm.Style == 1, o)) click(gm), gm.Style = 1;
+    if (option(gm, big, +1, style_y, txt_write, sl, gm.Style == 2, o)) click(gm), gm.Style = 2;
+    title(gm, difficulty_title_y, txt_difficulty, ls.titles);
+    if (option(gm, big, -1, difficulty_y, txt_small, dl, gm.Difficulty == 1, o)) click(gm), gm.Difficulty = 1, gm.DifficultyRange = gm.DifficultyRangeEasy;
+    if (option(gm, big, +1, difficulty_y, txt_large, dl, gm.Difficulty == 2, o)) click(gm), gm.Difficulty = 2, gm.DifficultyRange = gm.DifficultyRangeHard;
+    title(gm, modes_title_y, txt_game_modes, ls.titles);
+    for (int mode = 1; mode <= mode_count; ++mode) {
         const ModeRow& m = modes[static_cast<std::size_t>(mode - 1)];
-        if (option(gm, small, m.x, m.y, m.text, false, gm.GameMode == mode, o)) click(gm), choose_mode(gm, mode);
+        if (option(gm, small, mode_side(mode), mode_row_y(mode), m.text, false, gm.GameMode == mode, o)) click(gm), choose_mode(gm, mode);
     }
     // A grown description pushes Back and Start down as far as the page's
     // bottom margin allows; they lose what is still missing off their tops.
     const Description d = description_fit(gm, description(gm));
-    const double desc_y = 2970 + d.grow / 2;
-    const double lowered = std::min(d.grow, global.Developer_height - page_margin - (3440 + gm.RHL / 2));
-    const double end_h = gm.RHL - (d.grow - std::max(0.0, lowered)), end_y = 3440 + (d.grow + lowered) / 2;
+    const double desc_y = description_y + d.grow / 2;
+    const double lowered = std::min(d.grow, global.Developer_height - page_margin - (buttons_y + gm.RHL / 2));
+    const double end_h = gm.RHL - (d.grow - std::max(0.0, lowered)), end_y = buttons_y + (d.grow + lowered) / 2;
     sc_draw_rectangle_border_alpha_text_h(gm, at_x(0), at_y(desc_y), gm.RHT + d.grow, gm.Color3, gm.BorderMain, global.AlphaMain);
     description_label(gm, at_x(0), at_y(desc_y), d);
     if (sc_draw_rectangle_border_alpha_largest_h(gm, at_x(-1), at_y(end_y), end_h, gm.Color4, gm.BorderMain, global.AlphaMain)) back(gm);

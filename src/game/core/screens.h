@@ -1,7 +1,8 @@
 #pragma once
 // The game screens: the values of `GMenu` by name, and the table that the
 // controller's dispatch and the tests walk. The numbers are the system's own
-// (a mode's screen has the mode's number, 1 .. 8, as `GameMode` counts them).
+// (a mode's screen has the mode's number, 1 .. mode_count, as `GameMode`
+// counts them).
 // Each routine draws its screen for this frame and acts on the boxes released
 // under the pointer; each sets `MenuType` first, which picks the next frame's
 // background.
@@ -23,6 +24,7 @@ enum GameScreen : int {
     screen_practice = 6,
     screen_connecting = 7,
     screen_hard_speed_run = 8,
+    screen_last = screen_hard_speed_run, // the last mode: a new one follows it and becomes the last
 };
 
 void sc_game_mode_tutorial(game_main& gm);
@@ -44,32 +46,21 @@ struct GameScreenEntry {
     void (*routine)(game_main&);
 };
 
+// Every screen from screen_teaching to screen_last has one row of
+// the table (screens.cpp checks it at compile time); the modes are the last
+// ones, 1 .. mode_count.
+inline constexpr int game_screen_count = screen_last - screen_teaching + 1;
+inline constexpr int mode_count = screen_last - screen_endless + 1;
+
 // In dispatch order: a switch to a screen further down the table runs that
 // screen in the same frame, one further up in the next frame.
-inline constexpr std::array<GameScreenEntry, 13> game_screens{{
-    {screen_teaching, "teaching", sc_game_mode_tutorial},
-    {screen_choose_low, "multiplier choice 1-10", sc_game_mode_choose_low},
-    {screen_quiz_result, "quiz results", sc_game_mode_quiz_result},
-    {screen_choose, "multiplier choice 1-20", sc_game_mode_choose},
-    {screen_game_menu, "game menu", sc_draw_game_menu},
-    {screen_endless, "endless game", sc_game_mode_endless},
-    {screen_duel, "duel", sc_game_mode_battle},
-    {screen_time_run, "time run", sc_game_mode_time},
-    {screen_quiz, "quiz", sc_game_mode_quiz},
-    {screen_speed_run, "speed run", sc_game_mode_haste},
-    {screen_practice, "practice", sc_game_mode_practice},
-    {screen_connecting, "connecting", sc_game_mode_connecting},
-    {screen_hard_speed_run, "hard speed run", sc_game_mode_haste},
-}};
+extern const std::array<GameScreenEntry, game_screen_count> game_screens;
 
 // Whether `value` names one of the screens above.
-constexpr bool is_game_screen(int value) {
-    for (const auto& s : game_screens)
-        if (s.GMenu == value) return true;
-    return false;
-}
+constexpr bool is_game_screen(int value) { return value >= screen_teaching && value <= screen_last; }
 
-// Whether `value` is the screen of a game mode (1 .. 8).
-constexpr bool is_mode_screen(int value) {
-    return value >= screen_endless && value <= screen_hard_speed_run;
-}
+// Whether `value` is the screen of a game mode (1 .. mode_count).
+constexpr bool is_mode_screen(int value) { return value >= screen_endless && value <= screen_last; }
+
+// The text id of a mode's name on the game menu's box (mode 1 .. mode_count).
+int mode_label(int mode);

@@ -100,7 +100,7 @@ void sc_result_overlay(game_main& gm) {
         rt::draw_set_font(fo_biggest);
         text(x, y - overlay_line / global.SCMR, ltext(txt_finished), base);
         rt::draw_set_font(fo_bigger);
-        text(x, y + overlay_line / global.SCMR, ltext(txt_points) + ": " + std::to_string(gm.Score), base);
+        text(x, y + overlay_line / global.SCMR, ltext_labelled(txt_points, std::to_string(gm.Score)), base);
     } else if (gm.Win == 2) {
         rt::draw_set_font(fo_biggest);
         text(x, y, ltext(txt_times_up), base);

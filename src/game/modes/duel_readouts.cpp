@@ -96,7 +96,7 @@ void overlay(game_main& gm, Side s) {
     // points in the other, above each other as the player reads them. Both grow
     // together to fill their halves, as far as the wider keeps inside its own,
     // so the two never meet.
-    const std::string points = ltext(txt_points) + ": " + std::to_string(s.score);
+    const std::string points = ltext_labelled(txt_points, std::to_string(s.score));
     const double w = gm.RWV / global.SCME, h = overlay_room * gm.RHV / global.SCMR, wanted = overlay_grow * base;
     const double overlay_line = gm.RHV / 4; // each line at the middle of its half
     rt::draw_set_font(fo_biggest);

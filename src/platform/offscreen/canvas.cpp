@@ -36,6 +36,10 @@ bool Canvas::draw_changes(const rt::DrawList& list) {
     return drawn;
 }
 
+void Canvas::invalidate() {
+    if (ok()) renderer_->invalidate();
+}
+
 std::vector<uint32_t> Canvas::pixels() const {
     std::vector<uint32_t> out(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_));
     if (!surface_) return out;

@@ -28,6 +28,9 @@ public:
     // Repaints only what changed since the last draw_changes, as the desktop
     // window does; false when nothing changed.
     bool draw_changes(const rt::DrawList& list);
+    // The window lost its pixels (shown again, restored, resized): the next
+    // draw_changes paints everything, as the desktop host asks its renderer.
+    void invalidate();
     // The pixels as 0xAARRGGBB, row by row.
     std::vector<uint32_t> pixels() const;
     SDL_Surface* surface() const { return surface_; }

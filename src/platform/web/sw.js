@@ -3,21 +3,37 @@
 // filled instead of downloading them again; a file an older copy already
 // holds with the same content is taken from there. Every file is checked
 // against its SHA-256 from the build.
+//
+// Each release keeps its files in a cache of its own, named by this folder
+// and the release, so two builds in two folders of one site, or other apps
+// of the site, never touch each other's. A page runs the files of the release
+// it started with: every page is recorded with its release, and what it
+// fetches later (the digest) comes from that release's cache, even after a
+// newer worker took over. A release's cache goes once no page runs it.
 const VERSION = '@VERSION@';
 const FILES = @FILES@;
 
 const scope = new URL('./', self.location).href;
 const pathOf = (url) => new URL(url).href.slice(scope.length).split(/[?#]/)[0] || 'index.html';
+// Names of this folder's caches; the same in every release, so a newer worker finds an older one's.
+const prefix = `times-tables ${scope} `;
+const own = prefix + VERSION;
+const pagesCache = prefix + 'pages';
+const pageKey = (id) => `${scope}?tt-page=${encodeURIComponent(id)}`;
 
 async function sha256(response) {
   const bytes = await response.clone().arrayBuffer();
   return 'sha256-' + btoa(String.fromCharCode(...new Uint8Array(await crypto.subtle.digest('SHA-256', bytes))));
 }
 
+// This folder's caches of other releases.
+async function olderCopies() {
+  return (await caches.keys()).filter((k) => k.startsWith(prefix) && k !== own && k !== pagesCache);
+}
+
 // The same content from an older copy of the game, if one holds it.
 async function fromOlderCopy(path) {
-  for (const key of await caches.keys()) {
-    if (key === VERSION) continue;
+  for (const key of await olderCopies()) {
     const hit = await (await caches.open(key)).match(scope + path);
     if (hit && await sha256(hit) === FILES[path]) return hit;
   }
@@ -39,14 +55,14 @@ async function obtain(path, lazy) {
   }
 }
 
-// Kept when the page first fetches them, not fetched for the offline copy:
-// the digest (the page fetches it once the main menu shows) and the icons
-// (the browser takes them when the game is installed).
-const lazyFile = (path) => path.startsWith('digest/') || path.startsWith('icon');
+// Kept when first asked for, not fetched for the offline copy: the icons (the
+// browser takes them when the game is installed). The digest is part of the
+// copy: a page fetches it later, and must find its own release's.
+const lazyFile = (path) => path.startsWith('icon');
 
 self.addEventListener('install', (e) => {
   e.waitUntil((async () => {
-    const cache = await caches.open(VERSION);
+    const cache = await caches.open(own);
     await Promise.all(Object.keys(FILES).map(async (path) => {
       const r = await obtain(path, lazyFile(path));
       if (r && r.ok) await cache.put(scope + path, r);
@@ -56,10 +72,61 @@ self.addEventListener('install', (e) => {
   })());
 });
 
+// Page (client id) -> the release it runs, as recorded in pagesCache.
+const known = new Map();
+
+async function record(id, release) {
+  if (!id) return;
+  known.set(id, release);
+  await (await caches.open(pagesCache)).put(pageKey(id), new Response(release));
+}
+
+// A page none recorded (where the browser does not say which page a
+// navigation opens) came to this worker first: it runs this release.
+async function releaseOf(id) {
+  if (!id) return VERSION;
+  if (!known.has(id)) {
+    const hit = await (await caches.open(pagesCache)).match(pageKey(id));
+    if (hit) known.set(id, await hit.text());
+    else await record(id, VERSION);
+  }
+  return known.get(id);
+}
+
+// Drops the caches of releases no open page runs (and, when prune is set, the
+// records of closed pages). Caches of an earlier form of this worker, named
+// "tt-" and a hash, are taken for this folder's when all they hold is in it.
+async function cleanUp(prune) {
+  const running = new Set([VERSION]);
+  const pages = await caches.open(pagesCache);
+  for (const req of await pages.keys()) {
+    const id = decodeURIComponent(new URL(req.url).searchParams.get('tt-page') || '');
+    if (await self.clients.get(id)) running.add(await (await pages.match(req)).text());
+    else if (prune) {
+      known.delete(id);
+      await pages.delete(req);
+    }
+  }
+  for (const key of await caches.keys()) {
+    if (key.startsWith(prefix) && key !== pagesCache && !running.has(key.slice(prefix.length))) await caches.delete(key);
+    if (/^tt-[0-9a-f]{16}$/.test(key)) {
+      const held = await (await caches.open(key)).keys();
+      if (held.length && held.every((r) => r.url.startsWith(scope))) await caches.delete(key);
+    }
+  }
+}
+
 self.addEventListener('activate', (e) => {
-  e.waitUntil(caches.keys()
-    .then((keys) => Promise.all(keys.filter((k) => k !== VERSION).map((k) => caches.delete(k))))
-    .then(() => self.clients.claim()));
+  e.waitUntil((async () => {
+    await self.clients.claim();
+    // Open pages no worker recorded were loaded from the server, whose files
+    // this release just found as they are.
+    const pages = await caches.open(pagesCache);
+    for (const c of await self.clients.matchAll({ type: 'window' })) {
+      if (!(await pages.match(pageKey(c.id)))) await record(c.id, VERSION);
+    }
+    await cleanUp(true);
+  })());
 });
 
 // Keeps a file of the build the first time the page fetches it (from the
@@ -69,18 +136,32 @@ async function fetchAndKeep(req, path) {
   const get = (cache) => fetch(req.url, { integrity: FILES[path], cache });
   try {
     const r = await get('force-cache').catch(() => get('no-cache'));
-    if (r.ok) await (await caches.open(VERSION)).put(scope + path, r.clone());
+    if (r.ok) await (await caches.open(own)).put(scope + path, r.clone());
     return r;
   } catch (e) {
     return fetch(req); // another build on the server: passed on, not kept
   }
 }
 
+// A page's file from the release it runs; this release's otherwise.
+async function answer(e, path) {
+  const release = await releaseOf(e.clientId);
+  if (release !== VERSION && await caches.has(prefix + release)) {
+    const hit = await (await caches.open(prefix + release)).match(scope + path);
+    if (hit) return hit;
+  }
+  return (await (await caches.open(own)).match(scope + path)) || fetchAndKeep(e.request, path);
+}
+
 self.addEventListener('fetch', (e) => {
   const req = e.request;
   if (req.method !== 'GET' || !req.url.startsWith(scope)) return;
   const path = pathOf(req.url);
-  e.respondWith(caches.open(VERSION)
-    .then((c) => c.match(scope + path))
-    .then((hit) => hit || fetchAndKeep(req, path)));
+  if (req.mode === 'navigate') {
+    // A page opened now runs this release.
+    e.waitUntil(record(e.resultingClientId, VERSION).then(() => cleanUp(false)));
+    e.respondWith(caches.open(own).then((c) => c.match(scope + path)).then((hit) => hit || fetchAndKeep(req, path)));
+    return;
+  }
+  e.respondWith(answer(e, path));
 });

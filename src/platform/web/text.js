@@ -1,4 +1,4 @@
-// Fonts of the asset table: @font-face families (written into the page by the
+// Fonts of the asset table: @font-face families (fonts.css, written by the
 // build), their line metrics, measurement at the nominal size and cached
 // rasterised text blocks at on-screen pixel size.
 import { fonts as fontFiles } from './build-info.js';

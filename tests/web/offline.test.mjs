@@ -1,0 +1,136 @@
+// The offline copy keeps to itself: two builds in two folders of one site
+// each keep theirs, another app's caches on the site stay, and a page runs
+// the files of the release it started with even when a newer worker takes
+// over while it runs.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { buildDir, open } from './browser.mjs';
+import { Game } from './game.mjs';
+import { serve } from './serve.mjs';
+
+const repo = new URL('../..', import.meta.url).pathname;
+let dir, srv, url;
+before(async () => {
+  dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tt-offline-'));
+  fs.mkdirSync(path.join(dir, 'site'));
+  srv = await serve(path.join(dir, 'site'), '127.0.0.1', 0);
+  url = `http://127.0.0.1:${srv.address().port}/`;
+});
+after(async () => {
+  await new Promise((r) => { srv.close(r); srv.closeAllConnections(); });
+  fs.rmSync(dir, { recursive: true, force: true });
+});
+
+// Puts a copy of the build (or of another release) at a folder of the site.
+function publish(from, folder) {
+  const to = path.join(dir, 'site', folder);
+  fs.rmSync(to, { recursive: true, force: true });
+  fs.cpSync(from, to, { recursive: true });
+}
+
+// A second release of the build that differs in the digest library alone,
+// with its own worker.
+function secondRelease() {
+  const to = path.join(dir, 'second');
+  fs.cpSync(buildDir, to, { recursive: true });
+  const lib = path.join(to, 'digest', 'argon2.js');
+  fs.appendFileSync(lib, "\nglobalThis.ttDigestRelease = 'second';\n");
+  for (const f of [lib, path.join(to, 'sw.js')]) for (const c of ['.br', '.gz']) fs.rmSync(f + c, { force: true });
+  execFileSync('python3', [path.join(repo, 'tools/web-sw.py'), to, path.join(repo, 'src/platform/web/sw.js')]);
+  return to;
+}
+
+// Loads the game at an address and waits until its offline copy controls the page.
+async function start(page, at) {
+  const game = new Game(page);
+  await game.load(at);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller);
+  return game;
+}
+
+const cachesOf = (page) => page.evaluate(() => caches.keys());
+
+async function typeCode(game, code) {
+  for (const key of code) await game.tap(key, { last: true });
+  await game.tap('>');
+}
+
+test('two builds in two folders keep their own offline copies; another app\'s caches stay', async () => {
+  publish(buildDir, 'a');
+  publish(buildDir, 'b');
+  const b = await open('phone');
+  try {
+    const a = await start(b.page, `${url}a/`);
+    // Another app's cache, one named as this game's earlier workers named
+    // theirs but holding another folder's files, and an earlier copy of /a/.
+    await b.page.evaluate(async (site) => {
+      await (await caches.open('other-app')).put(`${site}other/data.json`, new Response('{"kept":true}'));
+      await (await caches.open('tt-0123456789abcdef')).put(`${site}other/index.html`, new Response('other'));
+      await (await caches.open('tt-00000000deadbeef')).put(`${site}a/index.html`, new Response('old copy of /a/'));
+    }, url);
+    const second = await b.context.newPage();
+    const other = await start(second, `${url}b/`);
+    // Opening /a/ again lets its worker drop what is its own and no longer used.
+    await a.reload();
+    await b.page.waitForFunction(async () => !(await caches.has('tt-00000000deadbeef')));
+    const keys = await cachesOf(b.page);
+    assert.ok(keys.includes('other-app') && keys.includes('tt-0123456789abcdef'), JSON.stringify(keys));
+    for (const folder of ['a', 'b']) {
+      assert.equal(keys.filter((k) => k.startsWith(`times-tables ${url}${folder}/ tt-`)).length, 1, JSON.stringify(keys));
+    }
+    assert.equal(await b.page.evaluate(async (site) => (await (await caches.open('other-app'))
+      .match(`${site}other/data.json`)).text(), url), '{"kept":true}');
+
+    // Both folders start offline (to their first frame) from their own copies.
+    await b.context.setOffline(true);
+    for (const [game, folder] of [[a, 'a'], [other, 'b']]) {
+      await game.reload();
+      assert.equal(await game.page.evaluate(() => navigator.serviceWorker.controller.scriptURL), `${url}${folder}/sw.js`);
+    }
+  } finally {
+    await b.close();
+  }
+});
+
+test('a page keeps to its release: the digest it fetches after a new worker took over is its own', async () => {
+  publish(buildDir, 'game');
+  const next = secondRelease();
+  const at = `${url}game/`;
+  const b = await open('phone');
+  try {
+    const game = await start(b.page, at);
+    // The second release goes up while the page shows the lock question; its
+    // worker installs and takes the page over.
+    publish(next, 'game');
+    const taken = b.page.evaluate(() => new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r)));
+    await b.page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    await taken;
+    await game.tap('YES');
+    await b.page.waitForFunction(() => ttWeb.digestReady());
+    assert.equal(await b.page.evaluate(() => globalThis.ttDigestRelease), undefined, 'the page runs the new release\'s digest');
+    await typeCode(game, '086');
+    await game.find('New Game');
+    assert.match(await game.settings(), /Enable=1\s*Pass=\$argon2id\$/);
+
+    // A page opened now runs the second release; once the first one's page
+    // is closed, its copy goes.
+    const fresh = await b.context.newPage();
+    const now = new Game(fresh);
+    await now.load(at);
+    await typeCode(now, '086');
+    await now.find('New Game');
+    assert.equal(await fresh.evaluate(() => globalThis.ttDigestRelease), 'second');
+    assert.equal((await cachesOf(fresh)).filter((k) => k.startsWith(`times-tables ${at} tt-`)).length, 2);
+    await b.page.close();
+    await now.reload();
+    await fresh.waitForFunction(async (s) => (await caches.keys()).filter((k) => k.startsWith(s)).length === 1,
+      `times-tables ${at} tt-`);
+  } finally {
+    await b.close();
+  }
+});
