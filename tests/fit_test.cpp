@@ -7,6 +7,8 @@
 
 #include <cctype>
 #include <optional>
+#include <ostream>
+#include <string>
 
 #include "assets/assets.h"
 #include "harness/fit.h"
@@ -125,6 +127,10 @@ struct Case {
     std::size_t screen;
     std::optional<std::size_t> device;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << "screen " << c.screen << (c.device ? ", device " + std::to_string(*c.device) : ", every browser size");
+}
 
 const std::vector<screens::Screen>& all_screens() {
     static const auto list = screens::all();
