@@ -34,10 +34,16 @@ struct Box {
         return x1 >= o.x1 - overlap_slack && y1 >= o.y1 - overlap_slack && x2 <= o.x2 + overlap_slack &&
                y2 <= o.y2 + overlap_slack;
     }
-    // How far two shapes run into each other: the smaller side of the shared rectangle, 0 apart.
+    // Whether two shapes share more than a sliver, and how far they run into
+    // each other: the smaller side of the shared rectangle, or less where the
+    // smaller shape sticks out of the larger by less (a text a little wider
+    // than the panel over it).
     double overlap(const Box& o) const {
         const double across = std::min(x2, o.x2) - std::max(x1, o.x1), down = std::min(y2, o.y2) - std::max(y1, o.y1);
-        return across > overlap_slack && down > overlap_slack ? std::min(across, down) : 0;
+        if (across <= overlap_slack || down <= overlap_slack) return 0;
+        const Box &small = w() * h() <= o.w() * o.h() ? *this : o, &large = &small == this ? o : *this;
+        const double out = std::max({large.x1 - small.x1, small.x2 - large.x2, large.y1 - small.y1, small.y2 - large.y2});
+        return std::min({across, down, std::max(out, overlap_slack + 1)});
     }
 };
 
