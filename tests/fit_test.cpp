@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
+#include <ostream>
+#include <string>
 
 #include "assets/assets.h"
 #include "harness/fit.h"
@@ -118,33 +121,38 @@ TEST(FitCheck, ReadsTheBrowsersSizeList) {
     EXPECT_EQ(laptop.display_height, 969);
 }
 
+// A screen on one of the phone, tablet and desktop, or (no device) at every
+// size of the browser's list in one case, which saves a process per size.
 struct Case {
-    std::size_t screen, device;
+    std::size_t screen;
+    std::optional<std::size_t> device;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << "screen " << c.screen << (c.device ? ", device " + std::to_string(*c.device) : ", every browser size");
+}
 
 const std::vector<screens::Screen>& all_screens() {
     static const auto list = screens::all();
     return list;
 }
 
-// The phone, tablet and desktop, then the browser at each size of its list.
-const std::vector<screens::Device>& all_devices() {
-    static const auto list = [] {
-        auto out = screens::devices();
-        return out;
-    }();
+const std::vector<screens::Device>& browser_sizes() {
+    static const auto list = screens::browser_devices();
     return list;
 }
 
 std::vector<Case> cases() {
     std::vector<Case> out;
-    for (std::size_t d = 0; d < all_devices().size(); ++d)
-        for (std::size_t s = 0; s < all_screens().size(); ++s) out.push_back({s, d});
+    for (std::size_t d = 0; d <= screens::devices().size(); ++d)
+        for (std::size_t s = 0; s < all_screens().size(); ++s)
+            out.push_back({s, d < screens::devices().size() ? std::optional(d) : std::nullopt});
     return out;
 }
 
 std::string case_name(const testing::TestParamInfo<Case>& info) {
-    std::string name = all_screens()[info.param.screen].name + "_" + all_devices()[info.param.device].name;
+    const auto& d = info.param.device;
+    std::string name = all_screens()[info.param.screen].name + "_" + (d ? screens::devices()[*d].name : "browser");
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
@@ -154,16 +162,22 @@ class Fit : public testing::TestWithParam<Case> {};
 
 TEST_P(Fit, EveryTextInItsBoxNothingCrossesInEveryLanguage) {
     const screens::Screen& screen = all_screens()[GetParam().screen];
-    screens::Device device = all_devices()[GetParam().device];
+    std::vector<screens::Device> devices;
+    if (GetParam().device) devices.push_back(screens::devices()[*GetParam().device]);
+    else
+        for (const auto& d : browser_sizes()) devices.push_back({"browser " + d.name, d.described});
+    ASSERT_FALSE(devices.empty());
     static const auto languages = screens::languages();
     ASSERT_FALSE(languages.empty());
-    for (const auto& language : languages) {
-        device.described.language = language;
-        harness::App app(device.described, 7);
-        screen.reach(app);
-        for (const auto& m : harness::misfits(app.host(), app.frame()))
-            ADD_FAILURE() << screen.name << " on the " << device.name << " in " << language << ": \"" << m.text
-                          << "\" over " << m.box << " " << m.fault;
+    for (auto device : devices) {
+        for (const auto& language : languages) {
+            device.described.language = language;
+            harness::App app(device.described, 7);
+            screen.reach(app);
+            for (const auto& m : harness::misfits(app.host(), app.frame()))
+                ADD_FAILURE() << screen.name << " on the " << device.name << " in " << language << ": \"" << m.text
+                              << "\" over " << m.box << " " << m.fault;
+        }
     }
 }
 

@@ -16,12 +16,13 @@ constexpr double side_margin = 114;
 
 double sc_menu_slot_y(int k) { return 600 + 300 * k; }
 
+double sc_menu_width(double wanted) { return std::min(wanted, rt::display_get_gui_width() - 2 * side_margin); }
+
 bool sc_menu_button(int slot, int text, int active, double width) {
     return sc_menu_button(slot, ltext(text), active, width);
 }
 
 bool sc_menu_button(int slot, const std::string& label, int active, double width) {
-    const double gui_w = rt::display_get_gui_width();
-    return sc_mouse_and_rectangle_text_gui(gui_w / 2, sc_menu_slot_y(slot), std::min(width, gui_w - 2 * side_margin),
+    return sc_mouse_and_rectangle_text_gui(rt::display_get_gui_width() / 2, sc_menu_slot_y(slot), sc_menu_width(width),
                                            button_h, fo_menu, label, active);
 }

@@ -34,10 +34,16 @@ struct Box {
         return x1 >= o.x1 - overlap_slack && y1 >= o.y1 - overlap_slack && x2 <= o.x2 + overlap_slack &&
                y2 <= o.y2 + overlap_slack;
     }
-    // How far two shapes run into each other: the smaller side of the shared rectangle, 0 apart.
+    // Whether two shapes share more than a sliver, and how far they run into
+    // each other: the smaller side of the shared rectangle, or less where the
+    // smaller shape sticks out of the larger by less (a text a little wider
+    // than the panel over it).
     double overlap(const Box& o) const {
         const double across = std::min(x2, o.x2) - std::max(x1, o.x1), down = std::min(y2, o.y2) - std::max(y1, o.y1);
-        return across > overlap_slack && down > overlap_slack ? std::min(across, down) : 0;
+        if (across <= overlap_slack || down <= overlap_slack) return 0;
+        const Box &small = w() * h() <= o.w() * o.h() ? *this : o, &large = &small == this ? o : *this;
+        const double out = std::max({large.x1 - small.x1, small.x2 - large.x2, large.y1 - small.y1, small.y2 - large.y2});
+        return std::min({across, down, std::max(out, overlap_slack + 1)});
     }
 };
 
@@ -102,7 +108,8 @@ void check_in_box(const rt::TextCmd& t, double s, const offscreen::TextInk& k, c
     // The text's own top and bottom: across the screen when it is turned a quarter.
     const bool quarter = std::lround(std::fmod(std::abs(t.rotation), 180.0)) == 90;
     const double my = (quarter ? b.w() : b.h()) * fit_margin_y, mx = (quarter ? b.h() : b.w()) * fit_margin_x;
-    const double mh = quarter ? my : mx, mv = quarter ? mx : my;
+    // Less the slack of the letters' whole pixels, which a scaled font rounds to.
+    const double mh = (quarter ? my : mx) - overlap_slack, mv = (quarter ? mx : my) - overlap_slack;
     if (k.x1 < b.x1 + mh || k.x2 > b.x2 - mh || k.y1 < b.y1 + mv || k.y2 > b.y2 - mv) fault("not inside with margin");
 
     const bool h_mid = t.halign == rt::HAlign::Center, v_mid = t.valign == rt::VAlign::Middle;
@@ -164,7 +171,7 @@ std::vector<Misfit> misfits(offscreen::OffscreenHost& host, const rt::DrawList& 
         const offscreen::TextInk k = host.text_ink(*t, s);
         const double cx = (k.x1 + k.x2) / 2, cy = (k.y1 + k.y2) / 2;
         int own = static_cast<int>(shapes.size()) - 1;
-        while (own >= 0 && (shapes[own].text || !shapes[own].at.holds(cx, cy))) --own;
+        while (own >= 0 && (shapes[own].text || !shapes[own].opaque || !shapes[own].at.holds(cx, cy))) --own;
         if (own >= 0) check_in_box(*t, s, k, shapes[own].at, out);
         else if (k.x1 < screen.x1 || k.y1 < screen.y1 || k.x2 > screen.x2 || k.y2 > screen.y2)
             out.push_back({t->text, "screen", "not on the screen: " + letters(k)});

@@ -1,8 +1,8 @@
 #pragma once
 // Whether every text and box of a frame sits where a reader can take it in,
 // measured on the letters as the renderer lays them out:
-// - a text drawn over a box (its own box: the top-most box drawn before it
-//   under its middle) lies inside it with a margin and, where the layout
+// - a text drawn over a box (its own box: the top-most opaque box drawn
+//   before it under its middle) lies inside it with a margin and, where the layout
 //   centres it there, centred; any other text lies on the screen;
 // - nothing crosses what it does not belong to: two boxes, or a text and a
 //   box, either lie apart or one lies wholly within the other (a key on its

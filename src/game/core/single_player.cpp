@@ -48,9 +48,9 @@ bool sc_single_top_bar(game_main& gm, const std::string& counter, rt::FontId fon
     return sc_end_button(gm, xx() + (bar_half_width - gm.RWE / 2) / global.SCME, y);
 }
 
-bool sc_end_button(game_main& gm, double x, double y) {
-    const double base = 1 / global.SCME;
-    const bool tapped = sc_draw_rectangle_border_alpha_end(gm, x, y, gm.Color4, gm.BorderMain, global.AlphaMain);
+bool sc_end_button(game_main& gm, double x, double y, double size) {
+    const double base = size / global.SCME;
+    const bool tapped = sc_draw_rectangle_border_alpha_end_sized(gm, x, y, size, gm.Color4, gm.BorderMain, global.AlphaMain);
     rt::draw_set_font(fo_bigger);
     rt::draw_set_color(gm.ColorW);
     rt::draw_set_halign(rt::HAlign::Center);

@@ -22,8 +22,10 @@ constexpr double keypad_rows = 880;  // four rows of 220
 constexpr double question_gap = 20;  // between the status row and the question box
 constexpr double question_drop = 10; // question texts sit a little lower on the screen
 constexpr double overlay_in = 500;   // overlay centre in from the edge
-constexpr double overlay_line = 100; // headline and points line either side of the centre
 constexpr double overlay_grow = 1.6;  // the overlay's texts at most this many times the base scale
+// Each overlay line fits a box of this share of the overlay's height around
+// it: less than its half, so the overlay's own margin holds at its edges.
+constexpr double overlay_room = 0.38;
 
 struct Side {
     DuelHalf half;
@@ -50,18 +52,16 @@ void icon_and_text(const game_main& gm, Side s, rt::SpriteId icon, double from_c
 }
 
 void status_row(const game_main& gm, Side s) {
-    const double from_edge = keypad_first / global.SCME + keypad_rows / global.SCMR;
-    const double y = duel_y(s.half, from_edge);
     rt::draw_set_font(fo_bigger);
     rt::draw_set_color(gm.Color4);
     rt::draw_set_halign(rt::HAlign::Left);
     rt::draw_set_valign(rt::VAlign::Middle);
-    // The row stands between the keypad's inner keys and the question box and
-    // shrinks, icons with it, to keep clear of both (on a phone its full size
-    // would reach into the keys).
+    // The row stands midway between the keypad's inner keys and the question
+    // box and shrinks, icons with it, to keep clear of both (on a phone its
+    // full size would reach into the keys).
     const double keys = (keypad_first + keypad_rows * 3 / 4 + gm.RHD / 2) / global.SCMR;
     const double question = question_from_edge() - gm.RHR / 2 / global.SCMR;
-    const double room = 2 * std::min(from_edge - keys, question - from_edge), full = 2 / global.SCME;
+    const double y = duel_y(s.half, (keys + question) / 2), room = question - keys, full = 2 / global.SCME;
     const std::string round = std::to_string(gm.Round) + "/" + std::to_string(gm.RoundMax);
     const double grow = fit_scale({round, std::to_string(s.score)}, global.Camera_w, room, full, 0, Glyphs::Digits) / full;
     // Both players read the round counter at their far left: right of centre
@@ -92,16 +92,17 @@ void overlay(game_main& gm, Side s) {
     rt::draw_set_color(gm.ColorB);
     rt::draw_set_halign(rt::HAlign::Center);
     rt::draw_set_valign(rt::VAlign::Middle);
-    // The headline stands on the side nearer the screen centre, above the points as the player reads them.
-    // Both grow together to fill the box, as far as the wider keeps inside its half of it: the
-    // headline the half nearer the screen centre, the points the other, so the two never meet.
+    // The headline stands in the half of the box nearer the screen centre, the
+    // points in the other, above each other as the player reads them. Both grow
+    // together to fill their halves, as far as the wider keeps inside its own,
+    // so the two never meet.
     const std::string points = ltext_labelled(txt_points, std::to_string(s.score));
-    const double w = gm.RWV / global.SCME, h = gm.RHV / 2 / global.SCMR, wanted = overlay_grow * base;
-    const double off_centre = (gm.RHV / 4 - overlay_line) / global.SCMR; // each line from its half's centre
+    const double w = gm.RWV / global.SCME, h = overlay_room * gm.RHV / global.SCMR, wanted = overlay_grow * base;
+    const double overlay_line = gm.RHV / 4; // each line at the middle of its half
     rt::draw_set_font(fo_biggest);
-    double grow = fit_scale(ltext(headline), w, h, wanted, off_centre);
+    double grow = fit_scale(ltext(headline), w, h, wanted);
     rt::draw_set_font(fo_bigger);
-    grow = std::min(grow, fit_scale(points, w, h, wanted, -off_centre)) / base;
+    grow = std::min(grow, fit_scale(points, w, h, wanted)) / base;
     rt::draw_set_font(fo_biggest);
     rt::draw_text_transformed(x, duel_y(s.half, (overlay_in + overlay_line) / global.SCMR), ltext(headline),
                               base * grow, base * grow, turn);
@@ -117,6 +118,8 @@ void readouts(game_main& gm, Side s) {
 }
 
 } // namespace
+
+double duel_question_reach(const game_main& gm) { return question_from_edge() + gm.RHR / 2 / global.SCMR; }
 
 void sc_game_mode_battle_bot(game_main& gm) { readouts(gm, {DuelHalf::Bottom, gm.ScoreBot, gm.NumberResultBot, 3, 4}); }
 
