@@ -5,13 +5,13 @@
 // marks never tell apart) would pass the comparison alone.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <string>
 
 #include "platform/offscreen/canvas.h"
 #include "platform/sdl/asset_dir.h"
 #include "platform/sdl/fonts.h"
-
-#include <SDL.h>
 
 namespace {
 
@@ -71,7 +71,6 @@ struct Picture {
 
 TEST(KeptPicture, AChangeOfOneItemIsRepaintedWhereItShows) {
     sdl::Fonts fonts(fixture(), sdl::font_dirs());
-    const Color under_badge_sky = sky;
     struct Case {
         const char* name;
         Look before, after;
@@ -97,7 +96,7 @@ TEST(KeptPicture, AChangeOfOneItemIsRepaintedWhereItShows) {
             // What must stand there, worked out without the renderer.
             const uint8_t box = static_cast<uint8_t>(std::lround(255 * (1 - c.after.veil)));
             EXPECT_TRUE(near(now.at(24, 24), {box, box, box})) << "the veiled box away from its text";
-            EXPECT_TRUE(near(now.at(165, 55), c.after.badge ? badge_red : with_sky ? under_badge_sky : rt::c_black));
+            EXPECT_TRUE(near(now.at(165, 55), c.after.badge ? badge_red : with_sky ? sky : rt::c_black));
             int changed = 0;
             for (int y = 30; y < 90; ++y)
                 for (int x = 30; x < 90; ++x) changed += old.at(x, y) != now.at(x, y);
@@ -141,25 +140,39 @@ TEST(KeptPicture, AfterTheWindowLostItsPixelsTheBarsAndThePictureComeBack) {
     }
 }
 
-// A picture SDL draws itself (mirrored here) has its opacity baked in when it
-// is rasterised: the same picture at another opacity is another picture.
-TEST(KeptPicture, AMirroredPictureShowsEachOpacityItIsDrawnAt) {
+// Pictures SDL draws itself (a mirrored cloud) and texts have their opacity
+// baked in when they are rasterised: the same one at another opacity is
+// another picture.
+TEST(KeptPicture, APictureAndATextShowEachOpacityTheyAreDrawnAt) {
     sdl::Fonts fonts(fixture(), sdl::font_dirs());
     offscreen::Canvas canvas(fixture(), fonts, width, height);
     ASSERT_TRUE(canvas.ok());
-    auto brightest = [&](double alpha) {
-        rt::DrawList l;
-        l.canvas_width = l.gui_width = width;
-        l.canvas_height = l.gui_height = height;
-        l.items.push_back({rt::Pass::Scene, rt::SpriteCmd{0, 0, 100, 20, -1, 1, 0, rt::c_white, alpha}});
-        canvas.draw(l);
-        int most = 0;
-        for (const uint32_t p : canvas.pixels()) most = std::max(most, static_cast<int>(p >> 8 & 0xff));
-        return most;
+    const struct {
+        const char* name;
+        rt::DrawCmd cmd;
+    } items[] = {
+        {"mirrored cloud", rt::SpriteCmd{0, 0, 100, 20, -1, 1, 0, rt::c_white, 1}},
+        {"text", rt::TextCmd{0, "88", 100, 60, 2, 2, 0, rt::HAlign::Center, rt::VAlign::Middle, rt::c_white, 1}},
     };
-    for (const double alpha : {1.0, 0.3, 0.69, 1.0}) {
-        SCOPED_TRACE(alpha);
-        EXPECT_NEAR(brightest(alpha), 255 * alpha, 3);
+    for (const auto& item : items) {
+        auto brightest = [&](double alpha) {
+            rt::DrawList l;
+            l.canvas_width = l.gui_width = width;
+            l.canvas_height = l.gui_height = height;
+            rt::DrawCmd c = item.cmd;
+            std::visit([&](auto& v) {
+                if constexpr (requires { v.alpha; }) v.alpha = alpha;
+            }, c);
+            l.items.push_back({rt::Pass::Scene, c});
+            canvas.draw(l);
+            int most = 0;
+            for (const uint32_t p : canvas.pixels()) most = std::max(most, static_cast<int>(p >> 8 & 0xff));
+            return most;
+        };
+        for (const double alpha : {1.0, 0.3, 0.69, 1.0}) {
+            SCOPED_TRACE(testing::Message() << item.name << " at " << alpha);
+            EXPECT_NEAR(brightest(alpha), 255 * alpha, 3);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "shell/resolution.h"
 
+#include <cmath>
+
 #include "runtime/runtime.h"
 #include "shell/kestro.h"
 
@@ -35,9 +37,13 @@ void Kestro_resolution_scaling() {
     global.SCMR = global.Developer_height / H;
 }
 
+// The view is the canvas, one scene unit a pixel, so it is whole pixels: the
+// quotients are the display's own lengths, but in floating point they can come
+// out a rounding step off (447.00000000000006 for 447), and a canvas cannot
+// have that size.
 void Kestro_ingame_view() {
-    global.Camera_w = global.Resolution_height / global.SCAH;
-    global.Camera_h = global.Resolution_width / global.SCAW;
+    global.Camera_w = std::round(global.Resolution_height / global.SCAH);
+    global.Camera_h = std::round(global.Resolution_width / global.SCAW);
 }
 
 void Kestro_set_resolution() {

@@ -43,6 +43,19 @@ export async function server(log = null) {
   return { url: `http://127.0.0.1:${s.address().port}/`, close: () => new Promise((r) => { s.close(r); s.closeAllConnections(); }) };
 }
 
+function chromiumArgs() {
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return args;
+}
+
+// A browser for many contexts at once (each its own window, so each draws
+// while the others do; the pages of one context take turns).
+export function launch() {
+  return chromium.launch({ executablePath: chromiumPath(), headless: true, args: chromiumArgs() });
+}
+
 // A persistent context (a fresh profile each time) emulating a device;
 // prefs go into the profile's preferences, options to the context.
 export async function open(device, { prefs = null, ...options } = {}) {
@@ -51,11 +64,8 @@ export async function open(device, { prefs = null, ...options } = {}) {
     fs.mkdirSync(path.join(profile, 'Default'));
     fs.writeFileSync(path.join(profile, 'Default', 'Preferences'), JSON.stringify(prefs));
   }
-  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath(), headless: true, args, ...devices[device], ...options,
+    executablePath: chromiumPath(), headless: true, args: chromiumArgs(), ...devices[device], ...options,
   });
   // Every page runs under the server's Content-Security-Policy: whatever it
   // refuses fails the test when the browser is closed.

@@ -1,6 +1,7 @@
 #include "platform/offscreen/canvas.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -29,9 +30,11 @@ void Canvas::draw(const rt::DrawList& list) {
     SDL_RenderPresent(sdl_renderer_); // the software renderer runs its queue here
 }
 
-bool Canvas::draw_changes(const rt::DrawList& list) {
+bool Canvas::draw_changes(const rt::DrawList& list) { return draw_changes(list, w_, h_); }
+
+bool Canvas::draw_changes(const rt::DrawList& list, int out_w, int out_h) {
     if (!ok()) return false;
-    const bool drawn = renderer_->draw_frame(list, w_, h_, true);
+    const bool drawn = renderer_->draw_frame(list, std::min(out_w, w_), std::min(out_h, h_), true);
     SDL_RenderPresent(sdl_renderer_);
     return drawn;
 }

@@ -28,6 +28,9 @@ public:
     // Repaints only what changed since the last draw_changes, as the desktop
     // window does; false when nothing changed.
     bool draw_changes(const rt::DrawList& list);
+    // The same in a window of out_w x out_h pixels (at most the canvas's size)
+    // at the top left, as a kept window resized between frames.
+    bool draw_changes(const rt::DrawList& list, int out_w, int out_h);
     // The window lost its pixels (shown again, restored, resized): the next
     // draw_changes paints everything, as the desktop host asks its renderer.
     void invalidate();

@@ -114,6 +114,9 @@ private:
     std::vector<DirectStep> last_steps_;
     RowDamage rows_;
     double last_k_ = 0, last_w_ = 0, last_h_ = 0;
+    struct {
+        int w = 0, h = 0;
+    } last_out_; // the last frame's output size
 };
 
 } // namespace sdl

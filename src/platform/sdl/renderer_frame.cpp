@@ -40,7 +40,13 @@ bool Renderer::draw_frame(const rt::DrawList& list, int out_w, int out_h, bool r
     const Letterbox lb = letterbox(list.canvas_width, list.canvas_height, out_w, out_h);
     const SDL_Rect port{static_cast<int>(lb.ox), static_cast<int>(lb.oy), px(list.canvas_width * lb.k),
                         px(list.canvas_height * lb.k)};
-    // A retained output keeps its bars; they are painted with every full picture.
+    // A retained output keeps its bars; they are painted with every full
+    // picture, and so is a picture whose output changed size (a window made
+    // a little wider keeps its scale, but its picture moves or its bar grows).
+    if (out_w != last_out_.w || out_h != last_out_.h) {
+        invalidate();
+        last_out_ = {out_w, out_h};
+    }
     const bool whole = !retained || lb.k != last_k_ || list.canvas_width != last_w_ || list.canvas_height != last_h_;
     if (whole) {
         black({0, 0, out_w, port.y});

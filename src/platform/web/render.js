@@ -184,21 +184,45 @@ function fillBlack(x, y, w, h) {
   ctx.fillRect(x, y, w, h);
 }
 
+// The canvas is sized only by resize(): setting its width or height
+// clears it, even to the size it has, so it is set only when the size truly
+// changes, and the next frame is then painted whole.
+let asked = [0, 0]; // the size the frames ask for, in device pixels
+let cleared = false;
+
+export function resize(w, h) {
+  const canvas = ctx.canvas;
+  if (canvas.width === w && canvas.height === h) return;
+  if (canvas.width !== w) canvas.width = w;
+  if (canvas.height !== h) canvas.height = h;
+  cleared = true;
+}
+
+// The frame's canvas size, worked out in whole pixels once per change of what
+// the frames ask for (a size a rounding step off a whole number is that number).
+function fit(cw, ch) {
+  if (cw === asked[0] && ch === asked[1]) return;
+  asked = [cw, ch];
+  const w = Math.round(cw), h = Math.round(ch);
+  if (w > 0 && h > 0) resize(w, h);
+}
+
 // Draws a frame (frame_encoder.h): all of it when clipCount is 0, else inside
 // each clip box (i32 at clipAt, x0 y0 x1 y1 in canvas pixels) the commands whose
 // box (i32 at boxAt, four per command) meets it.
 export function render(f64, base, count, u8, textPtr, textLen, i32, clipAt, clipCount, boxAt) {
-  const cw = f64[base], ch = f64[base + 1], gw = f64[base + 2];
+  const gw = f64[base + 2];
   const canvas = ctx.canvas;
-  if (cw > 0 && ch > 0 && (canvas.width !== cw || canvas.height !== ch)) {
-    canvas.width = cw;
-    canvas.height = ch;
+  fit(f64[base], f64[base + 1]);
+  if (cleared) {
+    cleared = false;
+    clipCount = 0; // whatever the frame kept is gone
   }
   const gui = gw > 0 ? canvas.width / gw : 1;
   const probing = probe.on;
   if (probing) {
     probe.texts = [];
-    probe.frame = { canvasWidth: cw, canvasHeight: ch, guiWidth: gw, guiHeight: f64[base + 3] };
+    probe.frame = { canvasWidth: f64[base], canvasHeight: f64[base + 1], guiWidth: gw, guiHeight: f64[base + 3] };
   }
   paintStats.frames++;
   if (!clipCount) {

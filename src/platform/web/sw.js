@@ -100,7 +100,7 @@ async function cleanUp(prune) {
   const running = new Set([VERSION]);
   const pages = await caches.open(pagesCache);
   for (const req of await pages.keys()) {
-    const id = decodeURIComponent(new URL(req.url).searchParams.get('tt-page') || '');
+    const id = new URL(req.url).searchParams.get('tt-page') || '';
     if (await self.clients.get(id)) running.add(await (await pages.match(req)).text());
     else if (prune) {
       known.delete(id);

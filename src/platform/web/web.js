@@ -221,8 +221,7 @@ async function boot() {
   const [missingFonts, missingImages] = await Promise.all([text.loadFonts(), sprites.loadSprites()]);
   if (missingFonts.length) console.error('times-tables: fonts not loaded:', missingFonts);
   if (missingImages.length) console.error('times-tables: images not loaded:', missingImages);
-  canvas.width = size[0];
-  canvas.height = size[1];
+  render.resize(size[0], size[1]);
   attachInput(canvas, (kind, x, y, finger) => M._tt_input(kind, x, y, finger));
   window.addEventListener('resize', refit);
   M._tt_start(size[0], size[1]);
