@@ -81,7 +81,8 @@ std::optional<Box> box_of(const rt::DrawItem& item, double gui_scale, const rt::
         const Box b{std::min(x1, x2) * s, std::min(y1, y2) * s, std::max(x1, x2) * s, std::max(y1, y2) * s};
         opaque = alpha >= 1;
         // A fill from the corner across the whole screen is the background, not a box.
-        if (b.x1 <= 0 && b.y1 <= 0 && (b.x2 >= frame.canvas_width || b.y2 >= frame.canvas_height)) {
+        const double w = frame.canvas_width - overlap_slack, h = frame.canvas_height - overlap_slack;
+        if (b.x1 <= overlap_slack && b.y1 <= overlap_slack && (b.x2 >= w || b.y2 >= h)) {
             background = opaque ? one : std::nullopt;
             return std::nullopt;
         }
