@@ -101,6 +101,18 @@ TEST(ParentLock, ForgottenCodeAdviceFitsTheHost) {
         EXPECT_FALSE(shows(app, upper(106))) << "reinstalling clears nothing";
         for (const auto& t : app.texts())
             EXPECT_EQ(t.find(c.host == rt::HostKind::Browser ? "config.ini" : "browser"), std::string::npos) << t;
+
+        // The code pages say it too: the start-up demand and the unlock page.
+        const std::string dir = harness::temp_dir();
+        harness::write_settings(dir, "[Parent]\nEnable=1\nPass=357\n");
+        App locked(device, 1, dir);
+        locked.run(intro_frames);
+        ASSERT_TRUE(shows(locked, upper(108)));
+        EXPECT_TRUE(shows(locked, c.advice)) << c.language << " start-up";
+        type(locked, "357>");
+        press_icon(locked);
+        ASSERT_TRUE(shows(locked, upper(109)));
+        EXPECT_TRUE(shows(locked, c.advice)) << c.language << " unlock";
     }
 }
 

@@ -7,6 +7,8 @@
 #   fifo     config.ini a FIFO, or a link to one: no hang, nothing written through
 #   leftover temporary files of a killed write: gone after the start
 #   two      two games on one folder: neither loses the other's change
+#   lock     two games on one folder, both at the lock question: a lock set up in one
+#            holds in the other, whose "No" then writes nothing over it
 #   bom      a file saved with a byte-order mark: its values kept across a write
 #   rate     a slider drag: a few writes, the last value saved soon, and at SIGTERM
 # Usage: tools/settings-cases.sh BINARY [CASE...]   (all cases by default)
@@ -15,7 +17,7 @@ set -euo pipefail
 bin=${1:?usage: $0 BINARY [CASE...]}
 shift
 cases=("$@")
-[[ ${#cases[@]} -gt 0 ]] || cases=(digest fifo leftover two bom rate)
+[[ ${#cases[@]} -gt 0 ]] || cases=(digest fifo leftover two lock bom rate)
 [[ -x $bin ]] || { echo "settings-cases: $bin is not executable" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d /tmp/tt-cases-XXXXXX)
@@ -206,6 +208,40 @@ case_two() {
     grep -q '^Effect_volume=0\.[0-9]*$' <<<"$file" || fail "$c: B's volume was lost: $file"
     grep -q '^Enable=2$' <<<"$file" || fail "$c: the lock answer was lost: $file"
     echo "two: windows in ${t_a}s and ${started}s, both games' changes kept"
+}
+
+# --- lock: a lock set up in one window, "No" in the other ----------------------
+# Keypad keys in GUI units: columns at 1080 -+ 600, rows 3840 - 200 - 1050 ... 300.
+key() { # key DISPLAY LABEL
+    local keys=123456789\<0\> k
+    k=$(expr index "$keys" "$2"); k=$(( k - 1 ))
+    local rise=(1050 800 550 300)
+    tap "$1" $(( 1080 + 600 * (k % 3 - 1) )) $(( 3640 - ${rise[k / 3]} ))
+}
+case_lock() {
+    c=lock; rm -rf "$work/$c"; mkdir -p "$(folder $c)"
+    launch $c "$d1"; first_screen $c "$d1"; pid_a=$pid win_a=$win
+    launch $c "$d2"; first_screen $c "$d2"; pid_b=$pid win_b=$win
+    lock_question "$d2" || fail "$c: no lock question in the second window"
+    pid=$pid_a win=$win_a; lock_question "$d1" || fail "$c: no lock question in the first window"
+    pid=$pid_b win=$win_b
+    tap "$d2" 580 2220 # YES
+    for k in 3 5 7 '>'; do key "$d2" "$k"; done
+    ini="$(folder $c)/config.ini"
+    for _ in $(seq 50); do grep -q '^Pass=\$argon2id\$' "$ini" 2>/dev/null && break; sleep 0.1; done
+    locked=$(grep -A2 '^\[Parent\]' "$ini" 2>/dev/null || true)
+    grep -q '^Enable=1$' <<<"$locked" || fail "$c: the second window did not store its lock: $(cat "$ini" 2>/dev/null)"
+    pid=$pid_a win=$win_a
+    tap "$d1" 1580 2220 # NO, on the question the first window drew before the lock was set
+    sleep 1.5
+    [[ $(grep -A2 '^\[Parent\]' "$ini") == "$locked" ]] || fail "$c: the first window undid the lock: $(cat "$ini")"
+    lock_question "$d1" && fail "$c: the first window still shows the set-up question"
+    # Its code page takes the code set up in the other window.
+    for k in 3 5 7 '>'; do key "$d1" "$k"; done
+    stop $c
+    pid=$pid_b; stop $c
+    grep -q '^Pass=\$argon2id\$' "$ini" || fail "$c: the lock's code was lost: $(cat "$ini")"
+    echo "lock: the lock set up in one window held in the other; its No wrote nothing"
 }
 
 # --- bom: a file saved with a byte-order mark ---------------------------------

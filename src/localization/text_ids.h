@@ -39,6 +39,7 @@ enum TextId : int {
     txt_next_start = 110,
     txt_forgot_desktop = 111,
     txt_forgot_browser = 112,
+    txt_wait_wrong = 113, // the keypad waits after wrong codes
 
     // The game menu: headings, options, modes and their descriptions.
     txt_game_style = 200,

@@ -1,10 +1,13 @@
 #include "menus/color_button.h"
 
+#include <string>
+
 #include "runtime/audio.h"
 #include "runtime/draw.h"
 #include "runtime/keys.h"
 #include "runtime/runtime.h"
 #include "shell/kestro.h"
+#include "shell/text_fit.h"
 #include "shell/menu_button.h"
 
 namespace {
@@ -46,7 +49,9 @@ bool sc_mouse_and_rectangle_text_gui_color(double x, double y, double width, dou
         if (over && rt::pointer_released()) return accept();
     }
 
+    // The menu's text size, shrunk where the label would leave a narrow button.
+    const double scale = fit_scale(std::string(label), width, height, kestro().Menu_text_scale);
     rt::draw_set_color(global.ColorText);
-    rt::draw_text_transformed(x, y, label, kestro().Menu_text_scale, kestro().Menu_text_scale, 0);
+    rt::draw_text_transformed(x, y, label, scale, scale, 0);
     return false;
 }

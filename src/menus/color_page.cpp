@@ -22,14 +22,14 @@ void sc_menu_5() {
     // draws it again below in this frame, but the cool-down keeps it from reacting.
     for (int i = 0; i < 6; ++i)
         if (k.ColorChosen[i] != 1 && // a hand-edited odd flag shows as unmarked
-            sc_mouse_and_rectangle_text_gui_color(x, sc_menu_slot_y(2 + i), button_w, button_h, fo_menu,
+            sc_mouse_and_rectangle_text_gui_color(x, sc_menu_slot_y(2 + i), sc_menu_width(button_w), button_h, fo_menu,
                                                   ltext(txt_blue + i), 1, k.ColorTheme[i])) {
             k.ColorChosen[i] = 1;
             sc_color_choose();
         }
     for (int i = 0; i < 6; ++i)
         if (k.ColorChosen[i] == 1 &&
-            sc_mouse_and_rectangle_text_gui_color(x, sc_menu_slot_y(2 + i), button_w, button_h, fo_menu,
+            sc_mouse_and_rectangle_text_gui_color(x, sc_menu_slot_y(2 + i), sc_menu_width(button_w), button_h, fo_menu,
                                                   ltext(txt_chosen), 2, k.ColorTheme[i])) {
             k.ColorChosen[i] = 0;
             sc_color_choose();

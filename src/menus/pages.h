@@ -17,6 +17,8 @@ void sc_menu_5();
 
 // Centre of slot (row) k of a framework page, in GUI units.
 double sc_menu_slot_y(int k);
+// A button's width on this screen: as wanted, narrowed to keep the pages' side margin.
+double sc_menu_width(double wanted);
 // A menu button of the page column in slot k with text id `text`; true when pressed.
 bool sc_menu_button(int slot, int text, int active = 1, double width = 1500);
 // The same with a composed label.

@@ -3,6 +3,7 @@
 #include "assets/assets.h"
 #include "modules/parent_digest.h"
 #include "modules/parent_page.h"
+#include "modules/parent_store.h"
 #include "modules/parent_widgets.h"
 #include "runtime/digest.h"
 #include "runtime/ini.h"
@@ -18,18 +19,16 @@ void Kestro_module_parent::on_create() {
 }
 
 void Kestro_parent_ini_load(Kestro_module_parent& m) {
-    rt::ini_open(settings_file);
-    const double enable = rt::ini_read_real("Parent", "Enable", 0);
-    m.ParentPass = rt::ini_read_string("Parent", "Pass", "");
-    rt::ini_close();
-    // Only 1 and 2 are ever written; anything else is a file we did not write.
-    global.ParentAproval = enable == 1 || enable == 2 ? static_cast<int>(enable) : 0;
-    // A lock whose code can never match would shut the child out for good, and
-    // one whose digest names a huge cost would freeze every check: ask again
-    // instead. Nothing is written until the parent answers.
-    if (global.ParentAproval == 1 && !parent_code_usable(m.ParentPass)) global.ParentAproval = 0;
+    const ParentStored stored = parent_stored_read();
+    global.ParentAproval = stored.state;
     // The set-up page shows ParentPass as typed; it must start empty there.
-    if (global.ParentAproval == 0) m.ParentPass.clear();
+    m.ParentPass = stored.pass;
+    m.ParentSeen = stored.seen;
+    // A restart or a reload does not skip a wait the wrong codes earned.
+    m.ParentTries = parent_tries_read();
+    m.ParentWaitAtStart = parent_tries_wait(m.ParentTries) > 0;
+    // A lock kept in a browser's site data is asked to be kept for good.
+    if (global.ParentAproval == 1) rt::os_storage_persist();
 }
 
 bool Kestro_parent_match(const Kestro_module_parent& m, const std::string& typed) {
@@ -44,6 +43,7 @@ void Kestro_parent_switch(Kestro_module_parent& m) {
         rt::ini_open(settings_file);
         rt::ini_section_delete("Parent");
         rt::ini_close();
+        parent_stored_written(m);
         m.ParentPass.clear();
         m.ParentPassTemp.clear();
         global.ParentAproval = 0;
@@ -62,13 +62,25 @@ void Kestro_parent_switch(Kestro_module_parent& m) {
         m.ParentPassWrite = 0;
         global.Menu = "Parent";
         break;
+    case 0:
+        // No lock stored any more (removed in another window): the question.
+        m.ParentPassWrite = 0;
+        global.Menu = "Parent";
+        break;
     default: break;
     }
 }
 
 void Kestro_module_parent::on_draw_gui() {
+    const bool icon_page = global.Menu == 1 || global.Menu == 3 || global.Menu == 4;
+    // Another tab or window may have set or removed the lock: what it stored
+    // counts before anything here acts on the lock.
+    if ((icon_page || global.Menu == "Parent") && rt::os_storage_changed() && Kestro_parent_refresh(*this))
+        set_menu_delay(); // a tap meant for the page as it was does nothing on the new one
     // The icon comes first, so a press shows the lock page in the same frame.
-    if ((global.Menu == 1 || global.Menu == 3 || global.Menu == 4) && Kestro_icon_GUI(spr_kestro_lock, 0))
+    if (icon_page && Kestro_icon_GUI(spr_kestro_lock, 0)) {
+        Kestro_parent_refresh(*this);
         Kestro_parent_switch(*this);
+    }
     if (global.Menu == "Parent") Kestro_parent_page(*this);
 }

@@ -13,6 +13,10 @@ struct Kestro_module_parent : rt::Instance {
     std::string ParentPass;     // stored code (digest or three plain digits); the code being set up
     std::string ParentPassTemp; // code typed on the start-up and unlock pages
     int ParentPassWrite = 0;    // state 0 sub-page: 0 the question, 1 the code entry
+    std::string ParentSeen;     // the stored lock as this run last read or wrote it
+    int ParentTries = 0;        // wrong codes in a row
+    double ParentWaitEnd = 0;   // the keypad takes no code before this (rt::clock_seconds)
+    bool ParentWaitAtStart = false; // the count read at start waits from the keypad's first frame
 };
 
 // Reads the lock state and the stored code from the settings file.

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "modules/module_parent.h"
+#include "modules/parent_layout.h"
+#include "modules/parent_store.h"
 #include "modules/parent_widgets.h"
 #include "runtime/digest.h"
 #include "runtime/draw.h"
@@ -24,26 +26,37 @@ constexpr const char* dial_keys[4][3] = {{"1", "2", "3"}, {"4", "5", "6"}, {"7",
 constexpr double dial_row_rise[4] = {1050, 800, 550, 300};
 constexpr double dial_column_gap = 600;
 
+// The keys' labels grown to be read (2 mm capitals on a phone), as far as the
+// widest digit keeps inside its key ("<" and ">", as tall as a digit, keep
+// within a digit's room).
+double key_grow(double key_width) {
+    rt::draw_set_font(global.FontMain);
+    const double wanted = std::max(global.TScaleMain, lock_on_phone() ? lock_readable_scale()
+                                                                      : readable_scale(rt::display_get_gui_width()));
+    return fit_scale({"0", "2", "4", "8"}, key_width, 200, wanted, 0, Glyphs::Digits) / global.TScaleMain;
+}
+
+// The keypad waits after wrong codes: its keys are drawn faded and take nothing.
+constexpr double waiting_alpha = 0.4;
+
 } // namespace
 
-// The keys' labels grown to be read (2 mm capitals on a phone), as far as the
-// widest digit keeps inside its 500 by 200 key ("<" and ">", as tall as a
-// digit, keep within a digit's room).
-double key_grow() {
-    rt::draw_set_font(global.FontMain);
-    const double wanted = std::max(global.TScaleMain, readable_scale(rt::display_get_gui_width()));
-    return fit_scale({"0", "2", "4", "8"}, 500, 200, wanted, 0, Glyphs::Digits) / global.TScaleMain;
+void Kestro_parent_dial_centre(int row, int col, double& x, double& y) {
+    x = rt::display_get_gui_width() / 2 + dial_column_gap * lock_keypad_narrowing() * (col - 1);
+    y = rt::display_get_gui_height() - 200 - dial_row_rise[row];
 }
 
 void Kestro_parent_dial_create(Kestro_module_parent& m, int mode, int target) {
     rt::digest_prepare();
-    const double cx = rt::display_get_gui_width() / 2;
-    const double b = rt::display_get_gui_height() - 200;
-    const double grow = key_grow();
+    const double key_width = 500 * lock_keypad_narrowing();
+    const double grow = key_grow(key_width);
+    const bool waiting = mode == dial_check && parent_wait_left(m) > 0;
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 3; ++col) {
             const std::string key = dial_keys[row][col];
-            if (!Kestro_parent_dial(cx + dial_column_gap * (col - 1), b - dial_row_rise[row], key, grow)) continue;
+            double x, y;
+            Kestro_parent_dial_centre(row, col, x, y);
+            if (!Kestro_parent_dial(x, y, key, grow, key_width, waiting ? waiting_alpha : 1)) continue;
             if (key == "<") Kestro_parent_dial_remove(m, target);
             else if (key == ">") Kestro_parent_dial_enter(m, mode);
             else Kestro_parent_dial_add(m, target, key[0] - '0');
@@ -83,11 +96,17 @@ void Kestro_parent_dial_enter(Kestro_module_parent& m, int mode) {
             rt::ini_write_string("Parent", "Enable", "1");
             rt::ini_write_string("Parent", "Pass", digest);
             rt::ini_close();
+            parent_stored_written(m);
+            rt::os_storage_persist(); // a browser may otherwise clear the lock with the site's data
         } else {
             std::fprintf(stderr, "parental lock: no digest could be made; the lock is not stored\n");
         }
         global.Menu = 1;
     } else if (mode == dial_check) {
-        if (Kestro_parent_match(m, m.ParentPassTemp)) global.Menu = 1;
+        if (parent_wait_left(m) > 0) return;
+        const bool right = Kestro_parent_match(m, m.ParentPassTemp);
+        // Only a whole code is a try: a ">" tapped too early costs nothing.
+        if (right || m.ParentPassTemp.size() == 3) parent_tries_checked(m, right);
+        if (right) global.Menu = 1;
     }
 }

@@ -66,17 +66,18 @@ bool Kestro_parent_MRG_Parent(double x, double y, double width, double height, c
     return panel(x, y, width, height, text, clickable, global.TScaleMain / 2, look);
 }
 
-bool Kestro_parent_dial(double x, double y, const std::string& label, double grow) {
-    const double x1 = x - 250, y1 = y - 100, x2 = x + 250, y2 = y + 100;
-    rt::draw_set_alpha(1);
+bool Kestro_parent_dial(double x, double y, const std::string& label, double grow, double width, double alpha) {
+    const double x1 = x - width / 2, y1 = y - 100, x2 = x + width / 2, y2 = y + 100;
+    const bool takes = alpha >= 1;
+    rt::draw_set_alpha(alpha);
     rt::draw_set_color(global.ColorMain);
     rt::draw_rectangle(x1, y1, x2, y2);
-    rt::draw_set_alpha(0.15);
+    rt::draw_set_alpha(0.15 * alpha);
     rt::draw_set_color(rt::c_black);
     rt::draw_rectangle(x1, y2 - 5, x2, y2);
     rt::draw_set_alpha(1);
-    rt::control_add(rt::Control::Keypad, x1, y1, x2, y2, label);
-    if (global.Menu_delay == -1 && rt::pointer_released() && mouse_in_rectangle_gui(x1, y1, x2, y2)) {
+    if (takes) rt::control_add(rt::Control::Keypad, x1, y1, x2, y2, label);
+    if (takes && global.Menu_delay == -1 && rt::pointer_released() && mouse_in_rectangle_gui(x1, y1, x2, y2)) {
         set_menu_delay();
         return true; // the label is left out in the frame of the press
     }
@@ -85,6 +86,8 @@ bool Kestro_parent_dial(double x, double y, const std::string& label, double gro
     rt::draw_set_valign(rt::VAlign::Middle);
     rt::draw_set_color(global.ColorText);
     const double s = global.TScaleMain * grow * (label == "<" || label == ">" ? arrow_to_digit : 1);
+    rt::draw_set_alpha(takes ? 1 : alpha);
     rt::draw_text_transformed(x, y, label, s, s, 0);
+    rt::draw_set_alpha(1);
     return false;
 }

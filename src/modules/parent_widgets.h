@@ -24,6 +24,8 @@ bool Kestro_parent_MRG_Pass(double x, double y, double width, double height, con
 // A note: as a panel, text at half the main scale.
 bool Kestro_parent_MRG_Parent(double x, double y, double width, double height, const std::string& text,
                               bool clickable, PanelText look = {});
-// One keypad key, 500 by 200 unscaled, centred at (x, y), its label at the main
-// scale times `grow`; true when released on.
-bool Kestro_parent_dial(double x, double y, const std::string& label, double grow = 1);
+// One keypad key, 500 (or `width`) by 200 unscaled, centred at (x, y), its
+// label at the main scale times `grow`; true when released on. A key drawn at
+// a lower opacity waits: it takes no tap.
+bool Kestro_parent_dial(double x, double y, const std::string& label, double grow = 1, double width = 500,
+                        double alpha = 1);

@@ -68,6 +68,16 @@ public:
     virtual bool storage_coalesce() { return false; }
     // Whether what is written outlives this run (a browser may block storage).
     virtual bool storage_kept() { return true; }
+    // Whether another copy of the game (a tab, a window) may have changed the
+    // stored files since the last call; hosts that cannot tell answer false.
+    virtual bool storage_changed() { return false; }
+    // Asks that what is stored be kept when the device runs short of space
+    // (a browser otherwise may clear a site's data); nothing where it is kept anyway.
+    virtual void storage_persist() {}
+
+    // Seconds on a steady clock (any start); nothing where time is the frames
+    // the loop ran (tests, screenshots), which the runtime then counts.
+    virtual std::optional<double> clock_seconds() { return std::nullopt; }
 
     // Hands a link to the device's browser or store.
     virtual void open_url(const std::string& url) = 0;

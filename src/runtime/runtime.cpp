@@ -272,6 +272,16 @@ bool os_is_browser() { return runtime().host().host_kind() == HostKind::Browser;
 std::string os_get_language() { return runtime().host().language(); }
 bool os_is_network_connected() { return runtime().host().network_connected(); }
 bool os_storage_kept() { return runtime().host().storage_kept(); }
+bool os_storage_changed() { return runtime().host().storage_changed(); }
+void os_storage_persist() { runtime().host().storage_persist(); }
+std::optional<std::string> storage_file_read(const std::string& name) { return runtime().host().storage_read(name); }
+bool storage_file_write(const std::string& name, const std::string& data) {
+    return runtime().host().storage_write(name, data);
+}
+double clock_seconds() {
+    if (const auto s = runtime().host().clock_seconds()) return *s;
+    return static_cast<double>(runtime().frame_count()) / std::max(1, runtime().game_speed());
+}
 double fps_real() { return runtime().host().fps_real(); }
 void window_set_size(int w, int h) { runtime().host().window_set_size(w, h); }
 void window_set_position(int x, int y) { runtime().host().window_set_position(x, y); }

@@ -219,6 +219,16 @@ std::string os_get_language();
 bool os_is_network_connected();
 // Whether the settings written now are there at the next start.
 bool os_storage_kept();
+// Whether another tab or window may have changed the stored files since the last asking.
+bool os_storage_changed();
+// Asks the host to keep the stored files when space runs short.
+void os_storage_persist();
+// A small file of the application's storage beside the settings, read and
+// replaced whole (atomically); nothing when absent or unreadable.
+std::optional<std::string> storage_file_read(const std::string& name);
+bool storage_file_write(const std::string& name, const std::string& data);
+// Seconds on the host's steady clock, or the frames run at the game's speed.
+double clock_seconds();
 double fps_real();
 void window_set_size(int w, int h);
 void window_set_position(int x, int y);

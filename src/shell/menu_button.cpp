@@ -1,11 +1,14 @@
 #include "shell/menu_button.h"
 
+#include <string>
+
 #include "localization/language.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
 #include "runtime/keys.h"
 #include "runtime/runtime.h"
 #include "shell/kestro.h"
+#include "shell/text_fit.h"
 
 bool mouse_in_rectangle_gui(double left, double top, double right, double bottom) {
     const double px = rt::pointer_gui_x(), py = rt::pointer_gui_y();
@@ -46,7 +49,9 @@ bool sc_mouse_and_rectangle_text_gui(double x, double y, double width, double he
         }
     }
 
+    // The menu's text size, shrunk where the label would leave a narrow button.
+    const double scale = fit_scale(std::string(label), width, height, kestro().Menu_text_scale);
     rt::draw_set_color(global.ColorText);
-    rt::draw_text_transformed(x, y, label, k.Menu_text_scale, k.Menu_text_scale, 0);
+    rt::draw_text_transformed(x, y, label, scale, scale, 0);
     return false;
 }

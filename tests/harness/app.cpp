@@ -86,10 +86,20 @@ bool App::tap_label(std::string_view text) {
     return true;
 }
 
+namespace {
+// A text wrapped onto lines reads as the text itself.
+bool same_words(std::string_view drawn, std::string_view text) {
+    if (drawn.size() != text.size()) return false;
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        if (drawn[i] != text[i] && !(drawn[i] == '\n' && text[i] == ' ')) return false;
+    return true;
+}
+} // namespace
+
 std::optional<FoundText> App::find_text(std::string_view text) const {
     for (const auto& item : frame().items) {
         const auto* t = std::get_if<rt::TextCmd>(&item.cmd);
-        if (!t || t->text != text) continue;
+        if (!t || !same_words(t->text, text)) continue;
         const rt::TextExtent e = host_->measure_text(t->font, t->text);
         const double w = e.width * t->xscale, h = e.height * t->yscale;
         // Offset of the text's centre from its anchor before rotation.

@@ -1,6 +1,7 @@
 #include "harness/lock.h"
 
 #include "assets/assets.h"
+#include "modules/parent_dial.h"
 #include "runtime/draw.h"
 #include "runtime/runtime.h"
 
@@ -9,9 +10,8 @@ namespace harness {
 void lock_key(App& app, char label) {
     static const std::string keys = "123456789<0>";
     const int k = static_cast<int>(keys.find(label));
-    const double rise[] = {1050, 800, 550, 300};
-    const double x = rt::display_get_gui_width() / 2 + 600.0 * (k % 3 - 1);
-    const double y = rt::display_get_gui_height() - 200 - rise[k / 3];
+    double x, y;
+    Kestro_parent_dial_centre(k / 3, k % 3, x, y);
     app.tap_gui(x, y);
     app.settle();
 }

@@ -13,7 +13,10 @@ std::vector<Screen> all() {
 }
 
 std::vector<Device> devices() {
-    return {{"phone", offscreen::phone()}, {"tablet", offscreen::tablet()}, {"desktop", offscreen::desktop()}};
+    // Phones and tablets run the game in their browser, and read what it says there.
+    offscreen::DeviceSpec phone = offscreen::phone(), tablet = offscreen::tablet();
+    phone.host = tablet.host = rt::HostKind::Browser;
+    return {{"phone", phone}, {"tablet", tablet}, {"desktop", offscreen::desktop()}};
 }
 
 std::vector<std::string> languages() {

@@ -50,6 +50,12 @@ std::vector<Screen> modules_screens() {
              harness::lock_type(app, "357>");
              harness::lock_icon_press(app);
          }},
+        // Three wrong codes in a row: the keypad waits and counts the seconds down.
+        {"lock-wait",
+         [](harness::App& app) {
+             stored_lock(app);
+             harness::lock_type(app, "111><<<222><<<333>");
+         }},
     };
 }
 

@@ -25,6 +25,8 @@ struct Device {
 std::vector<Screen> all();
 // A phone, a tablet and a desktop.
 std::vector<Device> devices();
+// The browser at the real device sizes the browser tests use, named as there.
+std::vector<Device> browser_devices();
 // The codes of every registered language, read from a booted application.
 std::vector<std::string> languages();
 

@@ -85,8 +85,9 @@ export class Game {
     await this.page.waitForFunction((s) => ttWeb.frames >= s, start + n);
   }
 
+  // The texts of the last frame; one wrapped onto lines reads as one line.
   texts() {
-    return this.page.evaluate(() => ttWeb.probe.texts.map((t) => t.text));
+    return this.page.evaluate(() => ttWeb.probe.texts.map((t) => t.text.replace(/\n/g, ' ')));
   }
 
   frame() {
@@ -97,13 +98,14 @@ export class Game {
   async find(label, { last = false } = {}) {
     const match = typeof label === 'string' ? { s: label } : { re: label.source };
     try {
-      await this.page.waitForFunction((m) => ttWeb.probe.texts.some((t) => (m.s !== undefined ? t.text === m.s
-        : new RegExp(m.re).test(t.text))), match, { timeout: waitMs });
+      await this.page.waitForFunction((m) => ttWeb.probe.texts.some((t) => (m.s !== undefined
+        ? t.text.replace(/\n/g, ' ') === m.s : new RegExp(m.re).test(t.text))), match, { timeout: waitMs });
     } catch (e) {
       throw new Error(`"${label}" is not drawn; the frame shows ${JSON.stringify(await this.texts())}`, { cause: e });
     }
     return this.page.evaluate(([m, l]) => {
-      const hits = ttWeb.probe.texts.filter((t) => (m.s !== undefined ? t.text === m.s : new RegExp(m.re).test(t.text)));
+      const hits = ttWeb.probe.texts.filter((t) => (m.s !== undefined ? t.text.replace(/\n/g, ' ') === m.s
+        : new RegExp(m.re).test(t.text)));
       return hits[l ? hits.length - 1 : 0];
     }, [match, last]);
   }

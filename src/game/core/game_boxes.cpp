@@ -61,10 +61,13 @@ bool sc_draw_rectangle_border_alpha_big(game_main& gm, double x, double y, rt::C
 bool sc_draw_rectangle_border_alpha_small(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWS, gm.RHS, x, y, c, band, a, K::Button); }
 bool sc_draw_rectangle_border_alpha_text(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWT, gm.RHT, x, y, c, band, a, inert); }
 bool sc_draw_rectangle_border_alpha_largest(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWL, gm.RHL, x, y, c, band, a, K::Button); }
+bool sc_draw_rectangle_border_alpha_text_h(game_main& gm, double x, double y, double h, rt::Color c, double band, double a) { return box(gm, gm.RWT, h, x, y, c, band, a, inert); }
+bool sc_draw_rectangle_border_alpha_largest_h(game_main& gm, double x, double y, double h, rt::Color c, double band, double a) { return box(gm, gm.RWL, h, x, y, c, band, a, K::Button); }
 bool sc_draw_rectangle_border_alpha_dial(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWD, gm.RHD, x, y, c, band, a, inert); }
 bool sc_draw_rectangle_border_alpha_choose(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWCH, gm.RHCH, x, y, c, band, a, K::Offer); }
 bool sc_draw_rectangle_border_alpha_result(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWR, gm.RHR, x, y, c, band, a, inert); }
 bool sc_draw_rectangle_border_alpha_end(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWE, gm.RHE, x, y, c, band, a, K::End, true); }
+bool sc_draw_rectangle_border_alpha_end_sized(game_main& gm, double x, double y, double size, rt::Color c, double band, double a) { return box(gm, gm.RWE * size, gm.RHE * size, x, y, c, band, a, K::End, true); }
 bool sc_draw_rectangle_border_alpha_dial_large(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWDL, gm.RHDL, x, y, c, band, a, K::Keypad); }
 bool sc_draw_rectangle_border_alpha_result_large(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWRL, gm.RHRL, x, y, c, band, a, inert); }
 bool sc_draw_rectangle_border_alpha_multiplies(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWM, gm.RHM, x, y, c, band, a, K::Button); }

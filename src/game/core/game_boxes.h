@@ -17,14 +17,18 @@ bool sc_draw_rectangle_border_alpha_small(game_main& gm, double x, double y, rt:
 bool sc_draw_rectangle_border_alpha_text(game_main& gm, double x, double y, rt::Color colour, double band, double alpha);
 // Back and Start of the game menu.
 bool sc_draw_rectangle_border_alpha_largest(game_main& gm, double x, double y, rt::Color colour, double band, double alpha);
+// The description box and Back and Start `h` layout units tall (the game menu on a phone).
+bool sc_draw_rectangle_border_alpha_text_h(game_main& gm, double x, double y, double h, rt::Color colour, double band, double alpha);
+bool sc_draw_rectangle_border_alpha_largest_h(game_main& gm, double x, double y, double h, rt::Color colour, double band, double alpha);
 // Keys of the duel keypads.
 bool sc_draw_rectangle_border_alpha_dial(game_main& gm, double x, double y, rt::Color colour, double band, double alpha);
 // Offered results.
 bool sc_draw_rectangle_border_alpha_choose(game_main& gm, double x, double y, rt::Color colour, double band, double alpha);
 // Question boxes of the duel.
 bool sc_draw_rectangle_border_alpha_result(game_main& gm, double x, double y, rt::Color colour, double band, double alpha);
-// End buttons; never tapped while a result overlay is up.
+// End buttons; never tapped while a result overlay is up. Sized: `size` times as large.
 bool sc_draw_rectangle_border_alpha_end(game_main& gm, double x, double y, rt::Color colour, double band, double alpha);
+bool sc_draw_rectangle_border_alpha_end_sized(game_main& gm, double x, double y, double size, rt::Color colour, double band, double alpha);
 // Keys of the single-player keypad.
 bool sc_draw_rectangle_border_alpha_dial_large(game_main& gm, double x, double y, rt::Color colour, double band, double alpha);
 // Question box of the single-player modes.

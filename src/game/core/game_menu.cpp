@@ -1,6 +1,7 @@
 // The game menu: style, difficulty and mode, the description, Back and Start.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "assets/assets.h"
@@ -10,6 +11,7 @@
 #include "localization/language.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
+#include "runtime/runtime.h"
 #include "shell/cloud.h"
 #include "shell/global.h"
 #include "shell/text_fit.h"
@@ -20,6 +22,10 @@ constexpr double pair_offset = 700; // paired boxes left and right of the centre
 constexpr double label_drop = 5;    // labels sit a little below their box's centre
 constexpr double label_scale = 2.25;
 constexpr int unchanged = -1;
+constexpr double page_margin = 70;   // above the first box; Back and Start keep it below them
+constexpr double phone_shape = 0.6;  // a phone is narrower than this share of its height
+constexpr double fit_margin = 0.045; // the side margin the text fit keeps, as a share of the width
+constexpr double grow_step = 10, grow_limit = 600;
 
 // The rows of the menu, in layout units from the top: three sections (style,
 // difficulty, modes), each a title with its boxes below; the mode boxes two
@@ -94,15 +100,55 @@ void label(const game_main& gm, double x, double y, const std::string& text, dou
 }
 void label(const game_main& gm, double x, double y, int text, double scale) { label(gm, x, y, ltext(text), scale); }
 
-// The description, shrunk where its three lines would not fit the box (wide
-// displays make the box short against the text).
-void description_label(const game_main& gm, double x, double y, const std::string& text) {
+// The description as drawn: shrunk where its lines would not fit the box
+// (wide displays make the box short against the text). On a phone it stays
+// readable (2 mm capitals): a line too wide for the box breaks at its middle
+// space, and the box grows by `grow` layout units, down into the page's free
+// space below Back and Start. Tablets and desktops keep the box and the size.
+struct Description {
+    std::string text;
+    double scale, grow;
+};
+
+bool on_phone() { return rt::os_is_android() && global.Camera_w < phone_shape * global.Camera_h; }
+
+// Each line wider than `w` at scale `s` broken at the space nearest its middle.
+std::string wrapped(const std::string& text, double w, double s) {
+    std::string out;
+    for (std::size_t from = 0; from <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        std::string line = text.substr(from, end - from);
+        std::size_t best = std::string::npos;
+        if (rt::string_width(line) * s > w)
+            for (std::size_t i = line.find(' ', 1); i != std::string::npos && i + 1 < line.size(); i = line.find(' ', i + 1))
+                if (best == std::string::npos || std::abs(2.0 * i - line.size()) < std::abs(2.0 * best - line.size())) best = i;
+        if (best != std::string::npos) line[best] = '\n';
+        out += (from == 0 ? "" : "\n") + line;
+        from = end + 1;
+    }
+    return out;
+}
+
+Description description_fit(const game_main& gm, const std::string& text) {
+    rt::draw_set_font(fo_text);
+    const double w = gm.RWT / global.SCME, wanted = label_scale / global.SCME;
+    auto fit = [&](const std::string& t, double grow, double want) {
+        return fit_scale(t, w, (gm.RHT + grow) / global.SCMR, want, drop());
+    };
+    if (!on_phone() || text.empty()) return {text, fit(text, 0, wanted), 0};
+    const double readable = readable_scale(global.Camera_w);
+    const std::string t = wrapped(text, (1 - 2 * fit_margin) * w, readable);
+    double grow = 0;
+    while (fit(t, grow, readable) < readable && grow < grow_limit) grow += grow_step;
+    return {t, fit(t, grow, std::max(wanted, readable)), grow};
+}
+
+void description_label(const game_main& gm, double x, double y, const Description& d) {
     rt::draw_set_font(fo_text);
     rt::draw_set_color(gm.ColorW);
     rt::draw_set_halign(rt::HAlign::Center);
     rt::draw_set_valign(rt::VAlign::Middle);
-    const double s = fit_scale(text, gm.RWT / global.SCME, gm.RHT / global.SCMR, label_scale / global.SCME, drop());
-    rt::draw_text_transformed(x, y + drop(), text, s, s, 0);
+    rt::draw_text_transformed(x, y + drop(), d.text, d.scale, d.scale, 0);
 }
 
 // A titled box that does nothing when tapped.
@@ -185,10 +231,16 @@ void sc_draw_game_menu(game_main& gm) {
         const ModeRow& m = modes[static_cast<std::size_t>(mode - 1)];
         if (option(gm, small, mode_side(mode), mode_row_y(mode), m.text, false, gm.GameMode == mode, o)) click(gm), choose_mode(gm, mode);
     }
-    sc_draw_rectangle_border_alpha_text(gm, at_x(0), at_y(description_y), gm.Color3, gm.BorderMain, global.AlphaMain);
-    description_label(gm, at_x(0), at_y(description_y), description(gm));
-    if (sc_draw_rectangle_border_alpha_largest(gm, at_x(-1), at_y(buttons_y), gm.Color4, gm.BorderMain, global.AlphaMain)) back(gm);
-    label(gm, at_x(-1), at_y(buttons_y), txt_back, o);
-    if (sc_draw_rectangle_border_alpha_largest(gm, at_x(+1), at_y(buttons_y), gm.Color4, gm.BorderMain, global.AlphaMain)) start(gm);
-    label(gm, at_x(+1), at_y(buttons_y), txt_start, o);
+    // A grown description pushes Back and Start down as far as the page's
+    // bottom margin allows; they lose what is still missing off their tops.
+    const Description d = description_fit(gm, description(gm));
+    const double desc_y = description_y + d.grow / 2;
+    const double lowered = std::min(d.grow, global.Developer_height - page_margin - (buttons_y + gm.RHL / 2));
+    const double end_h = gm.RHL - (d.grow - std::max(0.0, lowered)), end_y = buttons_y + (d.grow + lowered) / 2;
+    sc_draw_rectangle_border_alpha_text_h(gm, at_x(0), at_y(desc_y), gm.RHT + d.grow, gm.Color3, gm.BorderMain, global.AlphaMain);
+    description_label(gm, at_x(0), at_y(desc_y), d);
+    if (sc_draw_rectangle_border_alpha_largest_h(gm, at_x(-1), at_y(end_y), end_h, gm.Color4, gm.BorderMain, global.AlphaMain)) back(gm);
+    label(gm, at_x(-1), at_y(end_y), txt_back, o);
+    if (sc_draw_rectangle_border_alpha_largest_h(gm, at_x(+1), at_y(end_y), end_h, gm.Color4, gm.BorderMain, global.AlphaMain)) start(gm);
+    label(gm, at_x(+1), at_y(end_y), txt_start, o);
 }

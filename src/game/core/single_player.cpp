@@ -12,6 +12,7 @@
 #include "localization/language.h"
 #include "runtime/draw.h"
 #include "shell/global.h"
+#include "shell/text_fit.h"
 
 namespace {
 
@@ -47,9 +48,9 @@ bool sc_single_top_bar(game_main& gm, const std::string& counter, rt::FontId fon
     return sc_end_button(gm, xx() + (bar_half_width - gm.RWE / 2) / global.SCME, y);
 }
 
-bool sc_end_button(game_main& gm, double x, double y) {
-    const double base = 1 / global.SCME;
-    const bool tapped = sc_draw_rectangle_border_alpha_end(gm, x, y, gm.Color4, gm.BorderMain, global.AlphaMain);
+bool sc_end_button(game_main& gm, double x, double y, double size) {
+    const double base = size / global.SCME;
+    const bool tapped = sc_draw_rectangle_border_alpha_end_sized(gm, x, y, size, gm.Color4, gm.BorderMain, global.AlphaMain);
     rt::draw_set_font(fo_bigger);
     rt::draw_set_color(gm.ColorW);
     rt::draw_set_halign(rt::HAlign::Center);
@@ -80,8 +81,13 @@ void sc_seconds_line(game_main& gm, int frames) {
     rt::draw_set_color(gm.Color4);
     rt::draw_set_halign(rt::HAlign::Center);
     rt::draw_set_valign(rt::VAlign::Middle);
+    // As wide as the result box drawn over it at most, so that box hides it
+    // whole: one size for any two-digit count in every plural form.
+    double scale = 3 / global.SCME;
+    for (const int n : {1, 2, 5, 60})
+        scale = std::min(scale, fit_scale("88 " + ltext_n(txt_seconds, n), gm.RWV / global.SCME, gm.RHV / global.SCMR, scale));
     text(xx(), sc_question_box_y() + seconds_drop / global.SCMR, std::to_string(seconds) + " " + ltext_n(txt_seconds, seconds),
-         3 / global.SCME);
+         scale);
 }
 
 void sc_result_overlay(game_main& gm) {

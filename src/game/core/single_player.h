@@ -14,7 +14,7 @@ bool sc_single_top_bar(game_main& gm, const std::string& counter, rt::FontId fon
                        bool with_score = true);
 // An end button (kind `end`, Color4) with its "=" turned to read as two bars,
 // centred at (x, y) in scene units; true when tapped.
-bool sc_end_button(game_main& gm, double x, double y);
+bool sc_end_button(game_main& gm, double x, double y, double size = 1); // size: a share of the full size
 // The question box with "a x b= answer" at `text_scale` times the base text scale.
 void sc_question_box(game_main& gm, double text_scale);
 // Centre of the question box in scene units.

@@ -22,8 +22,10 @@ constexpr double keypad_rows = 880;  // four rows of 220
 constexpr double question_gap = 20;  // between the status row and the question box
 constexpr double question_drop = 10; // question texts sit a little lower on the screen
 constexpr double overlay_in = 500;   // overlay centre in from the edge
-constexpr double overlay_line = 100; // headline and points line either side of the centre
 constexpr double overlay_grow = 1.6;  // the overlay's texts at most this many times the base scale
+// Each overlay line fits a box of this share of the overlay's height around
+// it: less than its half, so the overlay's own margin holds at its edges.
+constexpr double overlay_room = 0.38;
 
 struct Side {
     DuelHalf half;
@@ -34,31 +36,42 @@ struct Side {
 
 double icon_w() { return rt::sprite_get_width(spr_round) / global.SCME; }
 
-// Icon at `from_centre`, its read-out one icon width further on, both as the player reads them.
+// The question box's centre in from the half's edge: past the status row.
+double question_from_edge() {
+    return keypad_first / global.SCME + keypad_rows / global.SCMR + 2 * rt::sprite_get_height(spr_points) / global.SCME +
+           question_gap / global.SCMR;
+}
+
+// Icon at `from_centre`, its read-out one icon width further on, both as the
+// player reads them; `grow` is the row's size as a share of its full size.
 void icon_and_text(const game_main& gm, Side s, rt::SpriteId icon, double from_centre, double y,
-                   const std::string& text) {
-    const double base = 1 / global.SCME, turn = duel_turn(s.half);
+                   const std::string& text, double grow) {
+    const double base = grow / global.SCME, turn = duel_turn(s.half);
     rt::draw_sprite_ext(icon, 0, duel_x(s.half, from_centre), y, base, base, turn, gm.Color4, 1);
-    rt::draw_text_transformed(duel_x(s.half, from_centre + icon_w()), y, text, 2 * base, 2 * base, turn);
+    rt::draw_text_transformed(duel_x(s.half, from_centre + grow * icon_w()), y, text, 2 * base, 2 * base, turn);
 }
 
 void status_row(const game_main& gm, Side s) {
-    const double y = duel_y(s.half, keypad_first / global.SCME + keypad_rows / global.SCMR);
     rt::draw_set_font(fo_bigger);
     rt::draw_set_color(gm.Color4);
     rt::draw_set_halign(rt::HAlign::Left);
     rt::draw_set_valign(rt::VAlign::Middle);
+    // The row stands midway between the keypad's inner keys and the question
+    // box and shrinks, icons with it, to keep clear of both (on a phone its
+    // full size would reach into the keys).
+    const double keys = (keypad_first + keypad_rows * 3 / 4 + gm.RHD / 2) / global.SCMR;
+    const double question = question_from_edge() - gm.RHR / 2 / global.SCMR;
+    const double y = duel_y(s.half, (keys + question) / 2), room = question - keys, full = 2 / global.SCME;
+    const std::string round = std::to_string(gm.Round) + "/" + std::to_string(gm.RoundMax);
+    const double grow = fit_scale({round, std::to_string(s.score)}, global.Camera_w, room, full, 0, Glyphs::Digits) / full;
     // Both players read the round counter at their far left: right of centre
     // there is no room for "10/10" before the screen edge.
-    icon_and_text(gm, s, spr_round, -status_left / global.SCME + icon_w(), y,
-                  std::to_string(gm.Round) + "/" + std::to_string(gm.RoundMax));
-    icon_and_text(gm, s, spr_points, status_right / global.SCME + icon_w(), y, std::to_string(s.score));
+    icon_and_text(gm, s, spr_round, -status_left / global.SCME + icon_w(), y, round, grow);
+    icon_and_text(gm, s, spr_points, status_right / global.SCME + icon_w(), y, std::to_string(s.score), grow);
 }
 
 void question_box(game_main& gm, Side s) {
-    const double q = keypad_first / global.SCME + keypad_rows / global.SCMR +
-                     2 * rt::sprite_get_height(spr_points) / global.SCME + question_gap / global.SCMR;
-    const double x = global.Camera_w / 2, y = duel_y(s.half, q);
+    const double x = global.Camera_w / 2, y = duel_y(s.half, question_from_edge());
     sc_draw_rectangle_border_alpha_result(gm, x, y, gm.Color1, gm.BorderMain, global.AlphaMain);
     rt::draw_set_font(fo_biggest);
     rt::draw_set_color(gm.ColorW);
@@ -79,14 +92,17 @@ void overlay(game_main& gm, Side s) {
     rt::draw_set_color(gm.ColorB);
     rt::draw_set_halign(rt::HAlign::Center);
     rt::draw_set_valign(rt::VAlign::Middle);
-    // The headline stands on the side nearer the screen centre, above the points as the player reads them.
-    // Both grow together to fill the box, as far as the wider keeps inside it.
+    // The headline stands in the half of the box nearer the screen centre, the
+    // points in the other, above each other as the player reads them. Both grow
+    // together to fill their halves, as far as the wider keeps inside its own,
+    // so the two never meet.
     const std::string points = ltext_labelled(txt_points, std::to_string(s.score));
-    const double w = gm.RWV / global.SCME, h = gm.RHV / global.SCMR, wanted = overlay_grow * base;
+    const double w = gm.RWV / global.SCME, h = overlay_room * gm.RHV / global.SCMR, wanted = overlay_grow * base;
+    const double overlay_line = gm.RHV / 4; // each line at the middle of its half
     rt::draw_set_font(fo_biggest);
     double grow = fit_scale(ltext(headline), w, h, wanted);
     rt::draw_set_font(fo_bigger);
-    grow = std::max(1.0, std::min(grow, fit_scale(points, w, h, wanted)) / base);
+    grow = std::min(grow, fit_scale(points, w, h, wanted)) / base;
     rt::draw_set_font(fo_biggest);
     rt::draw_text_transformed(x, duel_y(s.half, (overlay_in + overlay_line) / global.SCMR), ltext(headline),
                               base * grow, base * grow, turn);
@@ -102,6 +118,8 @@ void readouts(game_main& gm, Side s) {
 }
 
 } // namespace
+
+double duel_question_reach(const game_main& gm) { return question_from_edge() + gm.RHR / 2 / global.SCMR; }
 
 void sc_game_mode_battle_bot(game_main& gm) { readouts(gm, {DuelHalf::Bottom, gm.ScoreBot, gm.NumberResultBot, 3, 4}); }
 

@@ -7,3 +7,5 @@ struct game_main;
 void sc_game_mode_battle_bot(game_main& gm);
 // The top player's read-outs, turned by 180° to read upright from the opposite side.
 void sc_game_mode_battle_top(game_main& gm);
+// How far in from its half's screen edge a question box reaches, in scene units.
+double duel_question_reach(const game_main& gm);

@@ -53,6 +53,8 @@ public:
     const std::string& storage_dir() const;
     const WindowLog& window() const { return window_; }
     const std::vector<std::string>& opened_urls() const { return urls_; }
+    // How often the game asked that its storage be kept.
+    int persist_asked() const { return persist_asked_; }
 
     // Renders a frame's draw list at its canvas size; pixels as 0xAARRGGBB, row by row.
     std::vector<uint32_t> render(const rt::DrawList& list, int& width, int& height);
@@ -85,6 +87,7 @@ public:
     // As on the desktop, whose storage this is.
     bool storage_coalesce() override { return true; }
     bool storage_kept() override { return !device_.storage_blocked; }
+    void storage_persist() override { ++persist_asked_; }
     void open_url(const std::string& url) override { urls_.push_back(url); }
     uint64_t entropy() override;
 
@@ -94,6 +97,7 @@ private:
     DeviceSpec device_;
     WindowLog window_;
     std::vector<std::string> urls_;
+    int persist_asked_ = 0;
 };
 
 } // namespace offscreen

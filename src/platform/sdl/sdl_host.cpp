@@ -183,6 +183,18 @@ bool SdlHost::window_get_fullscreen() {
 
 std::optional<std::string> SdlHost::storage_read(const std::string& name) { return storage_.read(name); }
 
+bool SdlHost::storage_changed() {
+    const uint64_t now = SDL_GetTicks64();
+    if (storage_seen_ >= 0 && now - storage_looked_ms_ < 1000) return false;
+    storage_looked_ms_ = now;
+    const long long at = storage_.changed_at();
+    const bool changed = storage_seen_ >= 0 && at != storage_seen_;
+    storage_seen_ = at;
+    return changed;
+}
+
+std::optional<double> SdlHost::clock_seconds() { return static_cast<double>(SDL_GetTicks64()) / 1000; }
+
 bool SdlHost::storage_write(const std::string& name, const std::string& data) {
     return storage_update(name, [&data](const std::optional<std::string>&) { return data; });
 }

@@ -55,6 +55,9 @@ public:
     bool storage_update(const std::string& name, const Storage::Merge& merge) override;
     // Every write is a flush to disk: a slider drag is written once it rests.
     bool storage_coalesce() override { return true; }
+    // Another window of the game wrote the folder: looked at once a second.
+    bool storage_changed() override;
+    std::optional<double> clock_seconds() override;
     void open_url(const std::string& url) override;
     uint64_t entropy() override;
 
@@ -79,6 +82,8 @@ private:
     int output_w_ = 0, output_h_ = 0; // output size of the last frame
     bool quit_ = false;
     bool storage_warned_ = false;
+    long long storage_seen_ = -1;   // the folder's change time when last looked at
+    uint64_t storage_looked_ms_ = 0; // when that was
     double fps_real_ = 60;
 };
 

@@ -155,6 +155,12 @@ bool Storage::write_unlocked(const std::string& name, const std::string& data) c
     return true;
 }
 
+long long Storage::changed_at() const {
+    struct stat st {};
+    if (dir_.empty() || ::stat(dir_.c_str(), &st) != 0) return 0;
+    return static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+}
+
 int Storage::remove_leftovers() const {
     if (dir_.empty()) return 0;
     DIR* d = ::opendir(dir_.c_str());

@@ -30,6 +30,9 @@ public:
     // Reads the file and writes merge(content) while holding the folder's lock,
     // so no other process's write falls in between.
     bool update(const std::string& name, const Merge& merge) const;
+    // When the folder's files last changed (every write renames one into it):
+    // two equal answers mean nothing was written in between. 0 without a folder.
+    long long changed_at() const;
     // Removes temporary files a killed writer left behind (".NAME.XXXXXX"),
     // waiting for writers still at work; the number removed.
     int remove_leftovers() const;

@@ -59,6 +59,29 @@ export function storageKept() {
   return kept;
 }
 
+// Another tab of the site wrote the game's storage (the lock set or removed
+// there): the game reads it again before the lock acts. A whole clear counts.
+let changed = false;
+window.addEventListener('storage', (e) => {
+  if (e.key === null || e.key.startsWith('times-tables/')) changed = true;
+});
+
+export function storageChanged() {
+  const was = changed;
+  changed = false;
+  return was;
+}
+
+// Once a lock is set: a browser may clear a site's data when space runs short
+// unless asked to keep it. It may say no (or ask the user); the lock works on.
+export function storagePersist() {
+  try {
+    navigator.storage?.persist?.().catch(() => {});
+  } catch (e) {
+    // an old browser without the storage manager
+  }
+}
+
 export function language() {
   const tag = (navigator.languages && navigator.languages[0]) || navigator.language || 'en';
   return park(tag.slice(0, 2).toLowerCase());

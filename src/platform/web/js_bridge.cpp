@@ -70,6 +70,12 @@ EM_JS(int, tt_js_digest_pending, (), {
 EM_JS(int, tt_js_storage_kept, (), {
     return ttWeb.storageKept() ? 1 : 0;
 });
+EM_JS(int, tt_js_storage_changed, (), {
+    return ttWeb.storageChanged() ? 1 : 0;
+});
+EM_JS(void, tt_js_storage_persist, (), {
+    ttWeb.storagePersist();
+});
 EM_JS(void, tt_js_set_language, (const char* code, int len), {
     ttWeb.setLanguage(ttWeb.text(HEAPU8, code, len));
 });
@@ -140,6 +146,8 @@ bool js_digest_verify(std::string_view digest, std::string_view secret) {
 void js_digest_prepare() { tt_js_digest_prepare(); }
 bool js_digest_pending() { return tt_js_digest_pending() != 0; }
 bool js_storage_kept() { return tt_js_storage_kept() != 0; }
+bool js_storage_changed() { return tt_js_storage_changed() != 0; }
+void js_storage_persist() { tt_js_storage_persist(); }
 void js_set_language(std::string_view code) { tt_js_set_language(code.data(), len_of(code)); }
 void js_menu_reached() { tt_js_menu_reached(); }
 

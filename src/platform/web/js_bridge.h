@@ -51,6 +51,10 @@ bool js_digest_pending();
 
 // Whether the page's storage outlives it (the browser may block storage).
 bool js_storage_kept();
+// Whether another tab of the site changed its stored files since the last asking.
+bool js_storage_changed();
+// Asks the browser to keep the site's data when space runs short.
+void js_storage_persist();
 // Tells the page the game's language (its two-letter code).
 void js_set_language(std::string_view code);
 // Tells the page that the game showed its main menu for the first time.

@@ -40,6 +40,8 @@ const ttWeb = {
   digestReady: digest.ready,
   digestPending: digest.pending,
   storageKept: device.storageKept,
+  storageChanged: device.storageChanged,
+  storagePersist: device.storagePersist,
   setLanguage: device.setLanguage,
   menuReached,
   probe: render.probe,

@@ -46,6 +46,9 @@ public:
     std::optional<std::string> storage_read(const std::string& name) override;
     bool storage_write(const std::string& name, const std::string& data) override;
     bool storage_kept() override;
+    bool storage_changed() override;
+    void storage_persist() override;
+    std::optional<double> clock_seconds() override;
     void open_url(const std::string& url) override;
     uint64_t entropy() override;
 

@@ -1,0 +1,53 @@
+#pragma once
+// Sizes and places of the lock pages' texts and panels. On a phone every text
+// is grown to 2 mm capitals: a text too wide for its panel then wraps onto
+// more lines and its panel grows taller, and the panels of a column move
+// apart into the page's free space in their order, so none covers another.
+// Tablets and desktops keep the panels as laid out, moved apart only where
+// they would overlap.
+#include <string>
+#include <vector>
+
+// A text of the page in the panel it sits in (GUI units before GS).
+struct LockPlaced {
+    std::string text; // as drawn: upper-cased where the panel kind upper-cases
+    double width, height;
+};
+
+// The same texts fitted: one factor on the panel kind's scale for all of them
+// (they belong together), each text with its line breaks and its panel's
+// height (before GS).
+struct LockFitted {
+    double grow = 1;
+    std::vector<std::string> texts;
+    std::vector<double> heights;
+};
+// On a phone `shrink` below 1 asks for smaller texts where the page cannot hold
+// them at 2 mm (a short screen, a phone held sideways).
+LockFitted lock_fit(const std::vector<LockPlaced>& texts, double kind_scale, double shrink = 1);
+// The steps of shrinking a page's texts tries, largest first, until its column fits.
+inline constexpr double lock_shrink_steps[] = {1, 0.92, 0.84, 0.76, 0.68, 0.6, 0.5};
+// The margin the page's panels keep from the screen's sides, kept at the top and bottom too.
+double lock_page_margin();
+
+// Whether the page is laid out for a phone: a browser on a layer narrower than the design's.
+bool lock_on_phone();
+// The text scale of the main font at which capitals are 2 mm tall on a phone.
+double lock_readable_scale();
+
+// A panel of a column: its centre as laid out and its height (GUI units after GS).
+struct LockSlot {
+    double y, height;
+};
+// Moves the slots down, each at least a gap below the one above it and the
+// first a margin below the top; returns their centres.
+std::vector<double> lock_stack_down(const std::vector<LockSlot>& slots);
+// Moves the slots up, each at least a gap above the one below it; the last
+// keeps its place.
+std::vector<double> lock_stack_up(const std::vector<LockSlot>& slots);
+// How far Yes and No stand from the centre: as laid out, or nearer where the
+// screen is too narrow for their outer edges to keep the panels' margin.
+double lock_answer_offset();
+// The keypad's width factor: as laid out, or narrower so its keys keep the
+// margin the panels keep from the screen's sides.
+double lock_keypad_narrowing();
