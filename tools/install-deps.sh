@@ -39,8 +39,11 @@ web=(
   fonts-sil-andika fonts-dejavu-core python3-fonttools python3-brotli librsvg2-bin
   # precompressed copies of the page's files for the server to send
   brotli gzip
-  # the browser tests (playwright-core comes from npm, see tests/web)
-  chromium
+  # the browser tests in three engines (playwright-core and puppeteer-core come
+  # from npm, see tests/web): Chromium; Firefox ESR, driven over WebDriver BiDi;
+  # WebKitGTK's MiniBrowser and its WebDriver, shown on a virtual X server;
+  # a private PulseAudio null sink, without which Firefox keeps its audio suspended
+  chromium firefox-esr webkit2gtk-driver xvfb xauth pulseaudio
 )
 
 fuzz=(

@@ -12,12 +12,15 @@
 // 2. Bytes over the wire (headers and bodies) on a first visit (empty cache,
 //    until the main menu shows and the offline copy is set up) and a repeat visit.
 // 3. First frame after navigation at 4x CPU, and at 4x CPU on a Fast 3G link.
+// 4. Bytes and answers of a first visit in each engine (web-visits.mjs):
+//    Chromium, Firefox ESR and WebKitGTK (TT_ENGINES picks them).
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { open, server } from '../tests/web/browser.mjs';
 import { serve } from '../tests/web/serve.mjs';
 import { Game } from '../tests/web/game.mjs';
+import { engineVisits } from './web-visits.mjs';
 
 const runs = Number(process.env.RUNS || 5);
 const secs = Number(process.env.SECS || 4);
@@ -281,3 +284,15 @@ console.log(`  repeat visit: ${stat(v.map((x) => x.repeat))} KiB in ${stat(v.map
 console.log('\nFirst frame after navigation, ms:');
 console.log(`  4x CPU:           ${stat(results.map((r) => r.cpu4.frame), 0)} (tt.wasm in at ${stat(results.map((r) => r.cpu4.wasm), 0)})`);
 console.log(`  4x CPU + Fast 3G: ${stat(results.map((r) => r.slow.frame), 0)} (tt.wasm in at ${stat(results.map((r) => r.slow.wasm), 0)})`);
+
+const perEngine = await engineVisits(runs);
+console.log('\nFirst visit per engine, counted by the server (until the main menu, the offline copy and the digest):');
+console.log(`  ${col('engine', 24)}${col('KiB', 26)}${col('answers', 16)}files fetched more than once`);
+for (const { name, got } of perEngine) {
+  const twice = [...new Set(got.flatMap((g) => g.twice))];
+  console.log(`  ${col(name, 24)}${col(stat(got.map((g) => g.kib)), 26)}${col(stat(got.map((g) => g.answers), 0), 16)}` +
+    `${twice.length ? twice.join(' ') : 'none'}`);
+}
+console.log('  (WebKitGTK automated runs in a session with no HTTP cache, as a private window: a file the page loaded\n' +
+  '  itself cannot be read back for the offline copy there. "own profile" is MiniBrowser with its cache, not\n' +
+  '  automated, counted up to the lock question, so without the digest.)');

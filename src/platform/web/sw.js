@@ -1,8 +1,8 @@
 // Offline copy of the game. The page registers this worker after its first
-// frame, so installing takes the files from the HTTP cache the page just
-// filled instead of downloading them again; a file an older copy already
-// holds with the same content is taken from there. Every file is checked
-// against its SHA-256 from the build.
+// frame, having put the files it loaded into a cache of its own (web.js), so
+// installing takes them from there, as a file an older copy already holds
+// with the same content, instead of downloading them again. Every file is
+// checked against its SHA-256 from the build.
 //
 // Each release keeps its files in a cache of its own, named by this folder
 // and the release, so two builds in two folders of one site, or other apps
@@ -40,17 +40,18 @@ async function fromOlderCopy(path) {
   return null;
 }
 
-// A file with the build's content: an older copy's, the HTTP cache's without
-// asking the server, or (when lazy is false) the server's. Null if not to be had.
+// A file with the build's content: an older copy's (or what the page handed
+// over), or, when lazy is false, the HTTP cache's or the server's. Null if
+// not to be had. (A lazy file is not asked for even from the HTTP cache: a
+// worker's only-if-cached reaches the server in WebKit.)
 async function obtain(path, lazy) {
   const older = await fromOlderCopy(path);
-  if (older) return older;
+  if (older || lazy) return older;
   const url = path === 'index.html' ? scope : scope + path;
   const integrity = FILES[path];
   try {
-    return await fetch(url, { cache: lazy ? 'only-if-cached' : 'force-cache', mode: 'same-origin', integrity });
+    return await fetch(url, { cache: 'force-cache', mode: 'same-origin', integrity });
   } catch (e) {
-    if (lazy) return null;
     return fetch(url, { cache: 'no-cache', integrity }); // revalidates: the HTTP cache held another build
   }
 }

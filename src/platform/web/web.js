@@ -121,12 +121,15 @@ function refit() {
 }
 
 // tt.wasm compiled while it streams in; a host that sends it with another
-// type than application/wasm gets it compiled after the download.
-function instantiate(imports) {
-  const get = () => fetch('tt.wasm', { credentials: 'same-origin' }).then((r) => {
-    if (!r.ok) throw new Error(`tt.wasm: HTTP ${r.status}`);
+// type than application/wasm gets it compiled after the download. The first
+// answer is the one asked for as the boot began (first).
+function instantiate(imports, first) {
+  let early = first;
+  const get = () => {
+    const r = early || fetchWasm();
+    early = null;
     return r;
-  });
+  };
   const whole = () => get().then((r) => r.arrayBuffer()).then((b) => WebAssembly.instantiate(b, imports));
   if (typeof WebAssembly.instantiateStreaming !== 'function') return whole();
   return get().then((r) => WebAssembly.instantiateStreaming(r, imports).catch((e) => {
@@ -135,12 +138,25 @@ function instantiate(imports) {
   }));
 }
 
-function loadWasm() {
+// Asked for here while tt.js loads, not preloaded by the page: WebKit never
+// hands a preloaded file to fetch(), so it came twice there. A copy of the
+// first answer waits for the offline copy (handOver), for a browser whose
+// cache the page cannot read again (a private window).
+let wasmCopy = null;
+function fetchWasm() {
+  return fetch('tt.wasm', { credentials: 'same-origin' }).then((r) => {
+    if (!r.ok) throw new Error(`tt.wasm: HTTP ${r.status}`);
+    if (!wasmCopy && !navigator.serviceWorker?.controller) wasmCopy = r.clone();
+    return r;
+  });
+}
+
+function loadWasm(wasm) {
   return new Promise((resolve, reject) => {
     globalThis.Module = {
       locateFile: (p) => p,
       instantiateWasm: (imports, done) => {
-        instantiate(imports).then((r) => done(r.instance, r.module), reject);
+        instantiate(imports, wasm).then((r) => done(r.instance, r.module), reject);
         return {};
       },
       onRuntimeInitialized: () => resolve(globalThis.Module),
@@ -207,7 +223,38 @@ function watchCanvas(M) {
 // page has already loaded. Browsers allow it on https and on this machine only.
 function keepOffline() {
   if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
-  navigator.serviceWorker.register('sw.js').catch((e) => console.warn('times-tables: offline copy:', e));
+  const handover = handOver();
+  handover.then(() => navigator.serviceWorker.register('sw.js'))
+    .then(() => navigator.serviceWorker.ready)
+    .then(() => caches.delete(handoverCache))
+    .catch((e) => console.warn('times-tables: offline copy:', e));
+}
+
+// The files this page loaded, taken from the browser's cache into a cache the
+// worker's install takes them from (checked against the build's digests)
+// instead of downloading them again: a worker's own requests do not reach the
+// page's cache in every browser (WebKit). Removed once the worker runs.
+const handoverCache = `times-tables ${new URL('./', location.href).href} handover`;
+async function handOver() {
+  if (navigator.serviceWorker.controller || !globalThis.caches) return;
+  const scope = new URL('./', location.href).href;
+  const urls = new Set([location.href.split('#')[0], scope + 'manifest.webmanifest']);
+  for (const e of performance.getEntriesByType('resource')) if (e.name.startsWith(scope)) urls.add(e.name.split('#')[0]);
+  const cache = await caches.open(handoverCache);
+  if (wasmCopy) {
+    urls.delete(scope + 'tt.wasm');
+    await cache.put(scope + 'tt.wasm', wasmCopy);
+    wasmCopy = null;
+  }
+  await Promise.all([...urls].map(async (url) => {
+    try {
+      const r = await fetch(url, { cache: 'only-if-cached', mode: 'same-origin', credentials: 'same-origin' });
+      const path = url.slice(scope.length).split('?')[0];
+      if (r.ok && path !== 'sw.js') await cache.put(scope + (path || 'index.html'), r);
+    } catch (e) {
+      // not in the browser's cache: the worker fetches it
+    }
+  }));
 }
 
 async function boot() {
@@ -216,9 +263,11 @@ async function boot() {
     globalThis.ttNotice?.('wasm');
     return;
   }
+  const wasm = fetchWasm(); // first: nothing else waits on the network as long
+  wasm.catch(() => {}); // its failure is reported where it is used
   render.attach(canvas);
   Object.keys(images).forEach((f) => sprites.preload(f));
-  const [M, size] = await Promise.all([loadWasm(), measureCanvas()]);
+  const [M, size] = await Promise.all([loadWasm(wasm), measureCanvas()]);
   M._tt_describe();
   const [missingFonts, missingImages] = await Promise.all([text.loadFonts(), sprites.loadSprites()]);
   if (missingFonts.length) console.error('times-tables: fonts not loaded:', missingFonts);

@@ -1,0 +1,102 @@
+// The game in each browser engine (TT_ENGINES picks them; all three by
+// default): its first frame, a quiz played by taps to its result, sound
+// unlocked by the first tap, settings kept across a reload, the offline copy
+// after a reload with the server stopped, each file fetched once on the first
+// visit, and no error on the page.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { server } from './browser.mjs';
+import { engines, launch } from './engines/index.mjs';
+import { EngineGame } from './engines/game.mjs';
+
+// A phone in portrait; WebKitGTK takes whole pixel ratios only.
+const phone = (engine) => ({ width: 412, height: 915, dpr: engine === 'webkit' ? 2 : 2.625 });
+
+async function question(game) {
+  const q = await game.find(/^\d+ x \d+= /);
+  const [, a, b] = q.text.match(/^(\d+) x (\d+)= /);
+  return Number(a) * Number(b);
+}
+
+// The first visit fetched each file once. WebKitGTK's automation session has
+// no HTTP cache (as a private window), so what the page loaded as a script or
+// font is fetched again for the offline copy there; tt.wasm, the largest,
+// and the digest still come once.
+function firstVisit(engine, paths) {
+  const twice = [...new Set(paths.filter((p, i) => paths.indexOf(p) !== i))];
+  if (engine !== 'webkit') assert.deepEqual(twice, [], 'fetched more than once');
+  else assert.deepEqual(twice.filter((p) => p === '/tt.wasm' || p.startsWith('/digest/') || p === '/sw.js'), []);
+  assert.ok(paths.includes('/tt.wasm') && paths.includes('/digest/argon2.js'), JSON.stringify(paths));
+}
+
+for (const engine of engines) {
+  describe(engine, () => {
+    let srv, b, game;
+    const log = [];
+    before(async () => {
+      srv = await server((r) => log.push(r.path));
+      b = await launch(engine, phone(engine));
+      game = new EngineGame(b);
+    });
+    after(async () => {
+      if (b) await b.close();
+      if (srv) await srv.close();
+    });
+
+    test('first frame at the device size; the first tap unlocks the sound', async () => {
+      await game.load(srv.url);
+      const f = await game.frame();
+      const { width, height, dpr } = phone(engine);
+      assert.deepEqual([f.canvasWidth, f.canvasHeight], [Math.round(width * dpr), Math.round(height * dpr)]);
+      await game.find('NO');
+      assert.equal(await b.evaluate(() => ttWeb.audioState()), 'none', 'no sound before a tap');
+      await game.tap('NO');
+      await game.find('New Game');
+      await b.waitForFunction(() => ttWeb.audioState() === 'running');
+    });
+
+    test('a quiz played by taps to its result', async () => {
+      await game.tap('New Game');
+      for (const label of ['Choice', 'Small multiplier', 'Quiz', 'Start']) await game.tap(label);
+      for (let i = 0; i < 10; i++) {
+        await game.find(`${i + 1}/10`);
+        const product = await question(game);
+        const offers = (await game.texts()).slice(-3);
+        const pick = i === 4 ? offers.find((t) => Number(t) !== product) : String(product);
+        await game.tap(pick, { last: true });
+      }
+      await game.find('Continue');
+      const results = await game.texts();
+      assert.equal(results.filter((t) => t === 'Correct').length, 9, JSON.stringify(results));
+      assert.equal(results.filter((t) => t === 'Wrong').length, 1, JSON.stringify(results));
+      await game.tap('Continue');
+      await game.find('Game Style');
+      await game.tap('Back');
+      await game.find('New Game');
+    });
+
+    test('a reload keeps the settings; with the server stopped, the offline copy opens', async () => {
+      await game.tap('Settings');
+      await game.tap('Language: English');
+      await game.tap('Zpět');
+      await game.find('Nová hra');
+      await game.storedMatch(/Language=1/);
+      await b.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+      await b.waitForFunction(() => ttWeb.digestReady());
+      firstVisit(engine, log);
+
+      await game.reload();
+      await game.find('Nová hra'); // no lock question: it was declined, and the language stayed
+      await srv.close();
+      srv = null;
+      await game.reload();
+      await game.find('Nová hra');
+      assert.ok(!(await game.texts()).includes('NE'));
+      assert.equal(await b.evaluate(() => navigator.serviceWorker.controller !== null), true);
+    });
+
+    test('no error on the page', async () => {
+      assert.deepEqual(await b.pageErrors(), []);
+    });
+  });
+}

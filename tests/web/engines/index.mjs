@@ -1,0 +1,45 @@
+// One small driver over the three browser engines the game is tested in, so
+// the same test runs in each:
+//   const b = await launch('firefox', { width: 412, height: 915, dpr: 2.625 });
+//   await b.goto(url); await b.evaluate(fn, arg); await b.waitForFunction(fn, arg);
+//   await b.tap(x, y);  (CSS pixels of the viewport)
+//   await b.reload(); await b.setViewport({ width, height }); await b.pageErrors(); await b.close();
+// b.ratioFixed: the pixel ratio is the launch's (else setViewport takes dpr too).
+// pageErrors() gives the page's console errors, uncaught errors and
+// security-policy refusals. TT_ENGINES=firefox,webkit picks engines (all by default).
+import * as chromium from './chromium.mjs';
+import * as firefox from './firefox.mjs';
+import * as webkit from './webkit.mjs';
+import { waitExpression } from './common.mjs';
+import { startPulse } from './pulse.mjs';
+
+const drivers = { chromium, firefox, webkit };
+export const allEngines = Object.keys(drivers);
+export const engines = (process.env.TT_ENGINES || allEngines.join(',')).split(',').map((e) => e.trim()).filter(Boolean);
+for (const e of engines) if (!drivers[e]) throw new Error(`TT_ENGINES: no engine "${e}" (${allEngines.join(', ')})`);
+
+// Engines that play sound get a private null sink for the session.
+const wantsSink = new Set(['firefox', 'webkit']);
+
+export async function launch(engine, { width, height, dpr = 1, touch = true }) {
+  const pulse = wantsSink.has(engine) ? await startPulse() : null;
+  let b;
+  try {
+    b = await drivers[engine].launch({ width, height, dpr, touch, sound: pulse ? pulse.env : {} });
+  } catch (e) {
+    if (pulse) await pulse.stop();
+    throw e;
+  }
+  const close = b.close;
+  return Object.assign(b, {
+    // Resolves with fn(arg) once it is truthy, checked at each frame.
+    waitForFunction: (fn, arg, { timeout = 10000 } = {}) => b.run(waitExpression(fn, arg, timeout)),
+    close: async () => {
+      try {
+        await close();
+      } finally {
+        if (pulse) await pulse.stop();
+      }
+    },
+  });
+}
