@@ -36,3 +36,11 @@ window.addEventListener('error', function (e) {
 if (!('noModule' in document.createElement('script'))) {
   window.addEventListener('DOMContentLoaded', function () { window.ttNotice('old'); });
 }
+
+// The game's one large file, asked for as soon as the page starts, while its
+// modules still load; web.js takes this answer (ttWasm). A fetch, not a
+// preload: WebKit never hands a preloaded file to fetch(), so it came twice.
+if (typeof WebAssembly === 'object' && typeof window.fetch === 'function') {
+  window.ttWasm = window.fetch('tt.wasm', { credentials: 'same-origin' });
+  window.ttWasm['catch'](function () {}); // reported where it is used
+}

@@ -138,13 +138,15 @@ function instantiate(imports, first) {
   }));
 }
 
-// Asked for here while tt.js loads, not preloaded by the page: WebKit never
-// hands a preloaded file to fetch(), so it came twice there. A copy of the
-// first answer waits for the offline copy (handOver), for a browser whose
-// cache the page cannot read again (a private window).
+// The first time, the answer notice.js asked for as the page began (not a
+// preload: WebKit never hands a preloaded file to fetch(), so it came twice
+// there). A copy of the first answer waits for the offline copy (handOver),
+// for a browser whose cache the page cannot read again (a private window).
 let wasmCopy = null;
 function fetchWasm() {
-  return fetch('tt.wasm', { credentials: 'same-origin' }).then((r) => {
+  const early = globalThis.ttWasm;
+  globalThis.ttWasm = null;
+  return (early || fetch('tt.wasm', { credentials: 'same-origin' })).then((r) => {
     if (!r.ok) throw new Error(`tt.wasm: HTTP ${r.status}`);
     if (!wasmCopy && !navigator.serviceWorker?.controller) wasmCopy = r.clone();
     return r;
