@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { server } from './browser.mjs';
-import { declineLock, withGame } from './session.mjs';
+import { compareRepaints, declineLock, repaintsSeen, withGame } from './session.mjs';
 
 let srv;
 before(async () => { srv = await server(); });
@@ -14,33 +14,6 @@ after(async () => { if (srv) await srv.close(); });
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// From now on, after each partial repaint, draws the whole frame on a second
-// canvas and notes the frames in which the two differ.
-function compareRepaints(page) {
-  return page.evaluate(() => {
-    const shadow = document.createElement('canvas');
-    const seen = { partial: 0, differing: [] };
-    globalThis.changes = seen;
-    const render = ttWeb.render;
-    ttWeb.render = (...args) => {
-      render(...args);
-      const [f64, base, count, u8, textPtr, , , , clipCount] = args;
-      if (!clipCount) return;
-      seen.partial++;
-      const kept = document.getElementById('game');
-      shadow.width = kept.width;
-      shadow.height = kept.height;
-      ttWeb.renderFull(shadow, f64, base, count, u8, textPtr);
-      const a = kept.getContext('2d').getImageData(0, 0, kept.width, kept.height).data;
-      const b = shadow.getContext('2d').getImageData(0, 0, kept.width, kept.height).data;
-      let n = 0;
-      for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) n++;
-      if (n) seen.differing.push({ frame: ttWeb.frames, bytes: n });
-    };
-  });
-}
-
-const seenChanges = (page) => page.evaluate(() => globalThis.changes);
 
 // Channels within tol of the wanted ones.
 function near(got, want, tol, what) {
@@ -71,7 +44,7 @@ test('desktop viewport: marking a colour under the mouse lightens its veil over 
     await game.find('Choosen');
     await game.frames(4);
     near(await game.pixel(x, y), plain.map((v) => v * 0.8), 3, 'marked (veil 0.2)');
-    const seen = await seenChanges(page);
+    const seen = await repaintsSeen(page);
     assert.deepEqual(seen.differing, []);
     assert.ok(seen.partial > 0, 'no partial repaint was tried');
   }, { mouse: true });
@@ -96,7 +69,7 @@ test('phone: a score of the same length, 0 to 1, is drawn anew', async () => {
     assert.equal(boxes[1].text, '1', `the score after a right answer: ${boxes.map((t) => t.text)}`);
     const one = await game.whiteMask(score);
     assert.notDeepEqual(one.mask, zero.mask, 'the score box still shows 0');
-    const seen = await seenChanges(page);
+    const seen = await repaintsSeen(page);
     assert.deepEqual(seen.differing, []);
     assert.ok(seen.partial > 0, 'no partial repaint was tried');
   });
@@ -131,6 +104,6 @@ test('phone: the frame-rate overlay, drawn last, leaves no trace when it is hidd
     await page.keyboard.press('F3');
     await game.frames(10);
     assert.equal(await differing(), 0, 'the lock question is not as it was before the overlay');
-    assert.deepEqual((await seenChanges(page)).differing, []);
+    assert.deepEqual((await repaintsSeen(page)).differing, []);
   });
 });

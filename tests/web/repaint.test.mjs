@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { server } from './browser.mjs';
-import { declineLock, withGame } from './session.mjs';
+import { compareRepaints, declineLock, repaintsSeen, withGame } from './session.mjs';
 
 let srv;
 before(async () => { srv = await server(); });
@@ -29,35 +29,6 @@ function countCanvasCalls() {
   }
 }
 
-// From now on, after each partial repaint, draws the whole frame on a second
-// canvas and counts the pixels in which the two differ.
-function compareRepaints(page) {
-  return page.evaluate(() => {
-    const shadow = document.createElement('canvas');
-    const seen = { partial: 0, full: 0, differing: [] };
-    globalThis.repaints = seen;
-    const render = ttWeb.render;
-    ttWeb.render = (...args) => {
-      render(...args);
-      const [f64, base, count, u8, textPtr, , , , clipCount] = args;
-      if (!clipCount) {
-        seen.full++;
-        return;
-      }
-      seen.partial++;
-      const kept = document.getElementById('game');
-      shadow.width = kept.width;
-      shadow.height = kept.height;
-      ttWeb.renderFull(shadow, f64, base, count, u8, textPtr);
-      const a = kept.getContext('2d').getImageData(0, 0, kept.width, kept.height).data;
-      const b = shadow.getContext('2d').getImageData(0, 0, kept.width, kept.height).data;
-      let n = 0;
-      for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) n++;
-      if (n) seen.differing.push({ frame: ttWeb.frames, bytes: n });
-    };
-  });
-}
-
 test('phone: partial repaints leave exactly the full frame, through clouds and page changes', async () => {
   await withGame('phone', async (game, page) => {
     await game.load(srv.url);
@@ -68,7 +39,7 @@ test('phone: partial repaints leave exactly the full frame, through clouds and p
     await game.frames(20);
     await game.tap('Back');
     await game.frames(30);
-    const seen = await page.evaluate(() => globalThis.repaints);
+    const seen = await repaintsSeen(page);
     assert.deepEqual(seen.differing, []);
     assert.ok(seen.partial >= 30, `partial repaints: ${seen.partial}, full: ${seen.full}`);
   });

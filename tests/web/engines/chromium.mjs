@@ -2,7 +2,7 @@
 // device's viewport, pixel ratio and touch screen.
 import { chromium } from 'playwright-core';
 import { chromiumPath } from '../browser.mjs';
-import { expression, reportViolations, scratch } from './common.mjs';
+import { pageCalls, reportViolations, scratch } from './common.mjs';
 
 export async function launch({ width, height, dpr = 1, touch = true }) {
   const home = scratch('chromium');
@@ -14,19 +14,9 @@ export async function launch({ width, height, dpr = 1, touch = true }) {
     viewport: { width, height }, deviceScaleFactor: dpr, isMobile: touch, hasTouch: touch,
   });
   const page = context.pages()[0] || await context.newPage();
-  const errors = [];
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  page.on('pageerror', (e) => errors.push(e.message));
   await page.addInitScript(reportViolations);
   return {
-    engine: 'chromium',
-    pageErrors: async () => [...errors],
-    goto: (url) => page.goto(url).then(() => {}),
-    reload: () => page.reload().then(() => {}),
-    url: () => page.url(),
-    run: (expr) => page.evaluate(expr),
-    evaluate: (fn, arg) => page.evaluate(expression(fn, arg)),
-    tap: (x, y) => (touch ? page.touchscreen.tap(x, y) : page.mouse.click(x, y)),
+    ...pageCalls('chromium', page, touch),
     ratioFixed: true, // a context's pixel ratio is set at launch
     setViewport: ({ width: w, height: h }) => page.setViewportSize({ width: w, height: h }),
     close: async () => {

@@ -78,3 +78,21 @@ export function reportViolations() {
     console.error(`CSP violation: ${e.violatedDirective} blocked ${e.blockedURI || 'inline'}`);
   });
 }
+
+// What a playwright or a puppeteer page answers alike (both drivers' pages
+// have the same calls): errors collected, navigation, scripts and taps.
+export function pageCalls(engine, page, touch) {
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(e.message));
+  return {
+    engine,
+    pageErrors: async () => [...errors],
+    goto: (url) => page.goto(url).then(() => {}),
+    reload: () => page.reload().then(() => {}),
+    url: () => page.url(),
+    run: (expr) => page.evaluate(expr),
+    evaluate: (fn, arg) => page.evaluate(expression(fn, arg)),
+    tap: (x, y) => (touch ? page.touchscreen.tap(x, y) : page.mouse.click(x, y)),
+  };
+}

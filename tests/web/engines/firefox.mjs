@@ -3,7 +3,7 @@
 // pixel ratio, taps as touch pointers. Its sound goes to the null sink of
 // pulse.mjs: without an output device its audio would stay suspended.
 import puppeteer from 'puppeteer-core';
-import { expression, reportViolations, scratch } from './common.mjs';
+import { pageCalls, reportViolations, scratch } from './common.mjs';
 
 export const firefoxPath = process.env.TT_FIREFOX || '/usr/bin/firefox-esr';
 
@@ -16,19 +16,9 @@ export async function launch({ width, height, dpr = 1, touch = true, sound = {} 
   });
   const page = (await browser.pages())[0] || await browser.newPage();
   await page.setViewport({ width, height, deviceScaleFactor: dpr, hasTouch: touch, isMobile: touch });
-  const errors = [];
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  page.on('pageerror', (e) => errors.push(e.message));
   await page.evaluateOnNewDocument(reportViolations);
   return {
-    engine: 'firefox',
-    pageErrors: async () => [...errors],
-    goto: (url) => page.goto(url).then(() => {}),
-    reload: () => page.reload().then(() => {}),
-    url: () => page.url(),
-    run: (expr) => page.evaluate(expr),
-    evaluate: (fn, arg) => page.evaluate(expression(fn, arg)),
-    tap: (x, y) => (touch ? page.touchscreen.tap(x, y) : page.mouse.click(x, y)),
+    ...pageCalls('firefox', page, touch),
     // The pixel ratio too changes in a running browser here.
     ratioFixed: false,
     setViewport: ({ width: w, height: h, dpr: r = dpr }) => page.setViewport({ width: w, height: h, deviceScaleFactor: r,
