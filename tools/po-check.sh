@@ -57,9 +57,9 @@ done
 # (The search words of the menu entry are separated by bare semicolons.)
 if ! french=$("$py" - "$gen" "$root/po/fr.po" "$root/po/data/fr.po" <<'PY'
 import importlib.util, re, sys
-spec = importlib.util.spec_from_file_location("po_gen", sys.argv[1])
-po_gen = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(po_gen)
+found = importlib.util.spec_from_file_location("po_gen", sys.argv[1])
+po_gen = importlib.util.module_from_spec(found)
+found.loader.exec_module(po_gen)
 for path in sys.argv[2:]:
     for e in po_gen.read_po(path)[1:]:
         for text in e.msgstr.values():
