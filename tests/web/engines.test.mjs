@@ -87,6 +87,9 @@ for (const engine of engines) {
 
       await game.reload();
       await game.find('Nová hra'); // no lock question: it was declined, and the language stayed
+      // Reloaded only once the digest is in: a reload cuts what the page still
+      // loads, which Firefox reports on the page as a failed load.
+      await b.waitForFunction(() => ttWeb.digestReady());
       await srv.close();
       srv = null;
       await game.reload();
