@@ -36,7 +36,9 @@ start_xvfb() {
         xvfb_pid=$!
         for _ in $(seq 100); do
             kill -0 "$xvfb_pid" 2>/dev/null || break # another server took the display meanwhile
-            if [[ -e /tmp/.X11-unix/X$n ]] && xvfb_owns "$n" "$xvfb_pid"; then
+            # Its socket can exist a moment before it takes connections: asked until it answers.
+            if [[ -e /tmp/.X11-unix/X$n ]] && xvfb_owns "$n" "$xvfb_pid" \
+                && xdpyinfo -display ":$n" >/dev/null 2>&1; then
                 disp=$n
                 return 0
             fi
