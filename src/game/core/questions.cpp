@@ -32,6 +32,7 @@ std::vector<int> shuffled(int n) {
 
 void generate_numbers(game_main& gm) {
     rt::randomize();
+    gm.QuestionSerial += 1;
     gm.PracticeTurn = 0;
     gm.PracticeTurnMax = 0;
     sc_non_repetetive_number_list(gm);
