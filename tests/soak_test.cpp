@@ -153,9 +153,11 @@ private:
         if (gm.Score < 0 || gm.ScoreTop < 0 || gm.ScoreBot < 0)
             fault("score below 0: ", gm.Score, " ", gm.ScoreTop, " ", gm.ScoreBot);
         if (gm.Round < 1) fault("round ", gm.Round);
-        // The endless game counts on past the course length, and a left game
-        // keeps its round until the next Start; the courses never pass it.
-        if (gm.GMenu >= screen_duel && gm.Round > gm.RoundMax) fault("round ", gm.Round, " of ", gm.RoundMax);
+        // The endless game and Tricky facts count on past the course length,
+        // and a left game keeps its round until the next Start; the courses
+        // never pass it.
+        const bool counts_on = gm.GMenu == screen_endless || gm.GMenu == screen_tricky;
+        if (gm.GMenu >= screen_duel && !counts_on && gm.Round > gm.RoundMax) fault("round ", gm.Round, " of ", gm.RoundMax);
         std::array<int, 3> slots = gm.HintPosition;
         std::sort(slots.begin(), slots.end());
         if (slots != std::array<int, 3>{0, 1, 2})

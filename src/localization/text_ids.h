@@ -79,4 +79,8 @@ enum TextId : int {
     txt_choose_multiplier = 232,
     txt_correct = 233,
     txt_wrong = 234,
+
+    // Tricky facts: the mode, and the table of the run's facts.
+    txt_tricky = 300,
+    txt_about_tricky = 301,
 };

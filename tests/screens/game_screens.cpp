@@ -60,6 +60,7 @@ std::vector<Screen> game_screens() {
         {"game-menu-practice", [](harness::App& app) { harness::enter_game(app); press(app, txt_practice); }},
         // The longest description, three lines.
         {"game-menu-speed", [](harness::App& app) { harness::enter_game(app); press(app, txt_speed_run); }},
+        {"game-menu-tricky", [](harness::App& app) { harness::enter_game(app); press(app, txt_tricky); }},
         {"game-choose", [](harness::App& app) { start(app, txt_choice, txt_practice); press(app, "7"); }},
         {"game-choose-low", [](harness::App& app) { start(app, txt_choice, txt_connecting); }},
         mode_shot("game-endless-choice", txt_choice, txt_endless),
@@ -72,6 +73,8 @@ std::vector<Screen> game_screens() {
         mode_shot("game-hard-speed-write", txt_write, txt_hard_speed_run),
         mode_shot("game-practice-choice", txt_choice, txt_practice, 6),
         mode_shot("game-practice-write", txt_write, txt_practice, 12),
+        mode_shot("game-tricky-choice", txt_choice, txt_tricky),
+        mode_shot("game-tricky-write", txt_write, txt_tricky),
         {"game-time-finished", [](harness::App& app) { finish(app, start(app, txt_write, txt_time_run)); }},
         {"game-time-lost", [](harness::App& app) { start(app, txt_choice, txt_time_run); app.run(1260); }},
         {"game-speed-finished", [](harness::App& app) { finish(app, start(app, txt_choice, txt_speed_run, 9)); }},

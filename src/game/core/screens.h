@@ -26,7 +26,8 @@ enum GameScreen : int {
     screen_speed_run = 5,
     screen_practice = 6,
     screen_connecting = 7,
-    screen_hard_speed_run = 8,  // a new mode takes the next number and a row of game_modes
+    screen_hard_speed_run = 8,
+    screen_tricky = 9,          // a new mode takes the next number and a row of game_modes
 };
 
 void sc_game_mode_tutorial(game_main& gm);
@@ -41,6 +42,7 @@ void sc_game_mode_quiz(game_main& gm);
 void sc_game_mode_haste(game_main& gm);     // speed run and hard speed run
 void sc_game_mode_practice(game_main& gm);
 void sc_game_mode_connecting(game_main& gm);
+void sc_game_mode_tricky(game_main& gm);    // this run's missed and slow facts
 
 struct GameScreenEntry {
     GameScreen GMenu;
@@ -71,6 +73,7 @@ inline constexpr std::array game_modes{
     GameModeEntry{screen_practice, "practice", sc_game_mode_practice, txt_practice, txt_about_practice, 0, unchanged, 1, 0, 1},
     GameModeEntry{screen_connecting, "connecting", sc_game_mode_connecting, txt_connecting, txt_about_connecting, 1, 0, 1, 0, 1},
     GameModeEntry{screen_hard_speed_run, "hard speed run", sc_game_mode_haste, txt_hard_speed_run, txt_about_hard_speed_run, 0, unchanged, 0, unchanged, 0},
+    GameModeEntry{screen_tricky, "tricky facts", sc_game_mode_tricky, txt_tricky, txt_about_tricky, 0, unchanged, 0, unchanged, 0},
 };
 
 inline constexpr int mode_count = static_cast<int>(game_modes.size());
