@@ -1,6 +1,7 @@
 // Tricky facts played by taps: the endless game's misses come back first, a
 // miss again comes back within three questions, two quick rights clear a
-// fact and the round ends; with nothing recorded, ten fresh facts.
+// fact and the round ends with the picture of the table; with nothing
+// recorded, ten fresh facts; the picture one tap away from the game menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,8 +63,11 @@ TEST_F(Tricky, MissesComeBackFirstAndClearWithTwoQuickRights) {
 
     // Right at once from here on: the round ends when all are cleared.
     int questions = 0;
-    while (gm.Win == 0 && questions < 20) right(), ++questions;
-    EXPECT_EQ(gm.Win, 1) << "the round ends once nothing is left";
+    while (gm.GMenu == screen_tricky && questions < 20) right(), ++questions;
+    EXPECT_EQ(gm.GMenu, screen_table_today) << "the round ends once nothing is left";
+    app.run(1);
+    EXPECT_TRUE(app.find_text("Your table today"));
+    EXPECT_TRUE(app.find_text("2")) << "the fact missed twice says so";
     EXPECT_EQ(fact_counts(global.Facts, again.first, again.second).missed, 2);
     // Nothing of it is stored.
     app.let_save();
@@ -74,15 +78,29 @@ TEST_F(Tricky, MissesComeBackFirstAndClearWithTwoQuickRights) {
 TEST_F(Tricky, WithNothingRecordedTenFreshFactsOfTheTable) {
     start(txt_tricky);
     std::set<Fact> asked;
-    for (int i = 0; i < 10 && gm.Win == 0; ++i) {
+    for (int i = 0; i < 10 && gm.GMenu == screen_tricky; ++i) {
         asked.insert(fact(gm));
         EXPECT_GE(fact(gm).first, 1);
         EXPECT_LE(fact(gm).second, 10);
         right();
     }
     EXPECT_EQ(asked.size(), 10u);
-    EXPECT_EQ(gm.Win, 1);
+    EXPECT_EQ(gm.GMenu, screen_table_today);
     EXPECT_EQ(global.Facts.facts.size(), 10u) << "they feed the record";
+}
+
+TEST_F(Tricky, TheTableIsOneTapAwayWhileTrickyFactsIsChosenAndBackReturns) {
+    ASSERT_TRUE(harness::press(app, txt_endless));
+    EXPECT_FALSE(app.find_text("Your table"));
+    ASSERT_TRUE(harness::press(app, txt_tricky));
+    ASSERT_TRUE(harness::press(app, txt_your_table));
+    app.run(1);
+    EXPECT_EQ(gm.GMenu, screen_table_today);
+    EXPECT_TRUE(app.find_text("Your table today"));
+    EXPECT_TRUE(app.find_text("Not asked yet"));
+    ASSERT_TRUE(harness::press(app, txt_back));
+    EXPECT_EQ(gm.GMenu, screen_game_menu);
+    EXPECT_EQ(gm.GameMode, screen_tricky) << "the choice stays";
 }
 
 } // namespace

@@ -352,6 +352,7 @@ private:
             settle();
             tap_text(ltext(mode_label(mode)));
             settle();
+            if (mode == screen_tricky && chance(0.3)) return tap_text(ltext(txt_your_table)); // its picture
             tap_text(ltext(chance(0.5) ? 201 : 202));
             settle();
             tap_text(ltext(chance(0.5) ? 204 : 205));

@@ -14,6 +14,7 @@
 #include "runtime/runtime.h"
 #include "shell/cloud.h"
 #include "shell/global.h"
+#include "shell/kestro.h"
 #include "shell/text_fit.h"
 
 namespace {
@@ -53,6 +54,10 @@ constexpr double buttons_y = 3440;
 constexpr double mode_row_y(int mode) { return first_mode_row_y + (mode - 1) / 2 * mode_row_pitch; }
 constexpr double mode_side(int mode) { return (mode - 1) % 2 == 0 ? -1 : +1; }
 constexpr double description_y = mode_row_y(mode_count) + description_drop;
+// While Tricky facts is chosen, "Your table" stands in the free place after the last mode.
+constexpr int table_place = mode_count + 1;
+static_assert(mode_count % 2 == 1 && mode_row_y(table_place) == mode_row_y(mode_count),
+              "the box of the table needs a free place beside the last mode");
 
 using Box = bool (*)(game_main&, double, double, rt::Color, double, double);
 
@@ -220,6 +225,12 @@ void sc_draw_game_menu(game_main& gm) {
     for (int mode = 1; mode <= mode_count; ++mode) {
         const GameModeEntry& m = game_mode(mode);
         if (option(gm, small, mode_side(mode), mode_row_y(mode), m.text, false, gm.GameMode == mode, o)) click(gm), choose_mode(gm, mode);
+    }
+    if (gm.GameMode == screen_tricky) {
+        rt::draw_set_font(fo_big);
+        const double t = std::min(o, fit_scale(ltext(txt_your_table), gm.RWS / global.SCME, gm.RHS / global.SCMR, o, drop()));
+        if (option(gm, small, mode_side(table_place), mode_row_y(table_place), txt_your_table, false, false, t))
+            click(gm), gm.GMenu = screen_table_today, set_menu_delay();
     }
     // A grown description pushes Back and Start down as far as the page's
     // bottom margin allows; they lose what is still missing off their tops.

@@ -4,6 +4,7 @@
 
 namespace {
 constexpr std::array<GameScreenEntry, game_screen_count - mode_count> other_screens{{
+    {screen_table_today, "your table today", sc_game_table_today},
     {screen_teaching, "teaching", sc_game_mode_tutorial},
     {screen_choose_low, "multiplier choice 1-10", sc_game_mode_choose_low},
     {screen_quiz_result, "quiz results", sc_game_mode_quiz_result},
@@ -26,7 +27,7 @@ namespace {
 // Each screen number of the range once. (Not its routine too: with the
 // sanitizers a function's address is no constant expression.)
 constexpr bool every_screen_once() {
-    for (int value = screen_teaching; value <= screen_last; ++value) {
+    for (int value = screen_first; value <= screen_last; ++value) {
         int rows = 0;
         for (const GameScreenEntry& s : game_screens) rows += s.GMenu == value ? 1 : 0;
         if (rows != 1) return false;

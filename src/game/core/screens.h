@@ -14,6 +14,7 @@
 struct game_main;
 
 enum GameScreen : int {
+    screen_table_today = -5,    // "Your table today": this run's facts as a grid
     screen_teaching = -4,       // the table of one multiplier
     screen_choose_low = -3,     // multiplier choice 1 .. 10 (connecting)
     screen_quiz_result = -2,    // the quiz's ten answers marked
@@ -30,6 +31,7 @@ enum GameScreen : int {
     screen_tricky = 9,          // a new mode takes the next number and a row of game_modes
 };
 
+void sc_game_table_today(game_main& gm);
 void sc_game_mode_tutorial(game_main& gm);
 void sc_game_mode_choose_low(game_main& gm);
 void sc_game_mode_quiz_result(game_main& gm);
@@ -78,9 +80,10 @@ inline constexpr std::array game_modes{
 
 inline constexpr int mode_count = static_cast<int>(game_modes.size());
 inline constexpr int screen_last = screen_endless + mode_count - 1; // the last mode's screen
-// Every screen from screen_teaching to screen_last has one row of the screen
+inline constexpr int screen_first = screen_table_today;             // the lowest number
+// Every screen from screen_first to screen_last has one row of the screen
 // table (screens.cpp checks it at compile time); the modes are the last ones.
-inline constexpr int game_screen_count = screen_last - screen_teaching + 1;
+inline constexpr int game_screen_count = screen_last - screen_first + 1;
 
 namespace detail {
 constexpr bool modes_numbered_in_order() {
@@ -96,7 +99,7 @@ static_assert(detail::modes_numbered_in_order(), "game_modes holds the modes in 
 extern const std::array<GameScreenEntry, game_screen_count> game_screens;
 
 // Whether `value` names one of the screens above.
-constexpr bool is_game_screen(int value) { return value >= screen_teaching && value <= screen_last; }
+constexpr bool is_game_screen(int value) { return value >= screen_first && value <= screen_last; }
 
 // Whether `value` is the screen of a game mode (1 .. mode_count).
 constexpr bool is_mode_screen(int value) { return value >= screen_endless && value <= screen_last; }

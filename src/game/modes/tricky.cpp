@@ -1,6 +1,7 @@
 // Tricky facts: this run's missed facts first, then its slow ones, until each
 // is answered right twice in a row within 3 s; answered as in the endless
-// game. With nothing tricky yet, ten facts not asked in this run.
+// game. With nothing tricky yet, ten facts not asked in this run. The round
+// ends with "Your table today".
 #include <algorithm>
 #include <numeric>
 #include <string>
@@ -57,7 +58,12 @@ void tricky_right(game_main& gm) {
     gm.Round += 1;
     gm.Score += 1;
     tricky_answer(gm.Tricky, first);
-    if (gm.Tricky.queue.empty()) return sc_win_yes(gm); // nothing tricky left
+    if (gm.Tricky.queue.empty()) {
+        // Nothing tricky left: the picture of the table.
+        rt::audio_play_sound(gm.S_Win, 1, false);
+        gm.GMenu = screen_table_today;
+        return;
+    }
     ask(gm);
 }
 
@@ -82,6 +88,5 @@ void sc_game_mode_tricky(game_main& gm) {
     if (sc_single_top_bar(gm, std::to_string(gm.Round), fo_biggest, 1)) sc_pause(gm);
     sc_question_box(gm, 2);
     sc_fact_watch(gm);
-    if (gm.Win == 0) sc_answer_area(gm, answers);
-    if (gm.Win == 1) sc_result_overlay(gm);
+    sc_answer_area(gm, answers);
 }
