@@ -62,7 +62,9 @@ std::string settings_fault(const std::string& text) {
         const char* path;
         double low, high;
     };
-    static const Key keys[] = {{"Volume.Effect_volume", 0, 1}, {"Language.Language", 0, 1},
+    // A language is any of the catalogue's (the soak's random taps reach past the first two).
+    const double last_language = static_cast<double>(global.TXT.size()) - 1;
+    const Key keys[] = {{"Volume.Effect_volume", 0, 1}, {"Language.Language", 0, last_language},
                                {"Language.ManualSave", 0, 1},  {"Parent.Enable", 1, 2},
                                {"Colors.ColorN", 0, 6},        {"Colors.Color_0", 0, 1},
                                {"Colors.Color_1", 0, 1},       {"Colors.Color_2", 0, 1},
