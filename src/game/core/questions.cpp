@@ -63,6 +63,10 @@ void sc_practice_hint(game_main& gm) {
 
 int sc_product(const game_main& gm) { return gm.Number_1 * gm.Number_2; }
 
+int sc_table_top(const game_main& gm) {
+    return max_factor(gm.Difficulty == 2 ? gm.DifficultyRangeHard : gm.DifficultyRangeEasy);
+}
+
 void sc_hint_offers(game_main& gm) {
     auto& pos = gm.HintPosition;
     pos[0] = rt::irandom_range(0, 2);

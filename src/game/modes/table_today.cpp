@@ -10,6 +10,7 @@
 #include "game/core/fact_record.h"
 #include "game/core/game_boxes.h"
 #include "game/core/game_main.h"
+#include "game/core/questions.h"
 #include "game/core/screens.h"
 #include "localization/language.h"
 #include "runtime/audio.h"
@@ -35,8 +36,6 @@ constexpr rt::Color known_green = rt::make_color_rgb(46, 125, 50);
 constexpr rt::Color slow_amber = rt::make_color_rgb(249, 168, 37);
 constexpr rt::Color missed_red = rt::make_color_rgb(198, 40, 40);
 constexpr rt::Color not_asked_grey = rt::make_color_rgb(226, 226, 226);
-
-int table_top(const game_main& gm) { return gm.Difficulty == 2 ? 20 : 10; }
 
 void fill(double x1, double y1, double x2, double y2, rt::Color c) {
     rt::draw_set_color(c);
@@ -89,7 +88,7 @@ void header(const game_main& gm, double x, double y, double size, int n) {
 
 // Draws the grid; returns its bottom edge.
 double grid(const game_main& gm) {
-    const int top = table_top(gm);
+    const int top = sc_table_top(gm);
     const double size = std::min(grid_width / global.SCME, (grid_bottom - grid_top) / global.SCMR) / (top + 1);
     const double left = global.Camera_w / 2 - size * (top + 1) / 2, up = grid_top / global.SCMR;
     for (int a = 1; a <= top; ++a) {

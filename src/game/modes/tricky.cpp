@@ -24,10 +24,8 @@
 
 namespace {
 
-int table_top(const game_main& gm) { return gm.Difficulty == 2 ? 20 : 10; }
-
 TrickyRound new_round(const game_main& gm) {
-    const int top = table_top(gm);
+    const int top = sc_table_top(gm);
     TrickyRound round{tricky_facts(global.Facts, top)};
     if (round.queue.empty()) {
         std::vector<int> order(static_cast<std::size_t>(fact_pair_count(top)));
