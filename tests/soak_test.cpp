@@ -62,7 +62,9 @@ std::string settings_fault(const std::string& text) {
         const char* path;
         double low, high;
     };
-    static const Key keys[] = {{"Volume.Effect_volume", 0, 1}, {"Language.Language", 0, 1},
+    // A language is any of the catalogue's (the soak's random taps reach past the first two).
+    const double last_language = static_cast<double>(global.TXT.size()) - 1;
+    const Key keys[] = {{"Volume.Effect_volume", 0, 1}, {"Language.Language", 0, last_language},
                                {"Language.ManualSave", 0, 1},  {"Parent.Enable", 1, 2},
                                {"Colors.ColorN", 0, 6},        {"Colors.Color_0", 0, 1},
                                {"Colors.Color_1", 0, 1},       {"Colors.Color_2", 0, 1},
@@ -153,9 +155,11 @@ private:
         if (gm.Score < 0 || gm.ScoreTop < 0 || gm.ScoreBot < 0)
             fault("score below 0: ", gm.Score, " ", gm.ScoreTop, " ", gm.ScoreBot);
         if (gm.Round < 1) fault("round ", gm.Round);
-        // The endless game counts on past the course length, and a left game
-        // keeps its round until the next Start; the courses never pass it.
-        if (gm.GMenu >= screen_duel && gm.Round > gm.RoundMax) fault("round ", gm.Round, " of ", gm.RoundMax);
+        // The endless game and Tricky facts count on past the course length,
+        // and a left game keeps its round until the next Start; the courses
+        // never pass it.
+        const bool counts_on = gm.GMenu == screen_endless || gm.GMenu == screen_tricky;
+        if (gm.GMenu >= screen_duel && !counts_on && gm.Round > gm.RoundMax) fault("round ", gm.Round, " of ", gm.RoundMax);
         std::array<int, 3> slots = gm.HintPosition;
         std::sort(slots.begin(), slots.end());
         if (slots != std::array<int, 3>{0, 1, 2})
@@ -350,6 +354,7 @@ private:
             settle();
             tap_text(ltext(mode_label(mode)));
             settle();
+            if (mode == screen_tricky && chance(0.3)) return tap_text(ltext(txt_your_table)); // its picture
             tap_text(ltext(chance(0.5) ? 201 : 202));
             settle();
             tap_text(ltext(chance(0.5) ? 204 : 205));

@@ -70,12 +70,11 @@ e2e_sized() {
     geometry
 }
 
-# The modes are the screens 1 .. screen_last of src/game/core/screens.h.
+# The modes are the rows of the table of modes in src/game/core/screens.h, one per line.
 mode_count() {
-    local h last n
+    local h n
     h="$(dirname "${BASH_SOURCE[0]}")/../src/game/core/screens.h"
-    last=$(sed -n 's/^ *screen_last = \([a-z_]*\),.*/\1/p' "$h")
-    n=$(sed -n "s/^ *$last = \([0-9]*\),.*/\1/p" "$h")
-    [[ -n $n ]] || fail "no mode count in $h"
+    n=$(grep -c '^ *GameModeEntry{screen_' "$h")
+    [[ $n -gt 0 ]] || fail "no mode count in $h"
     echo "$n"
 }

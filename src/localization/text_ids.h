@@ -79,4 +79,14 @@ enum TextId : int {
     txt_choose_multiplier = 232,
     txt_correct = 233,
     txt_wrong = 234,
+
+    // Tricky facts: the mode, and the table of the run's facts.
+    txt_tricky = 300,
+    txt_about_tricky = 301,
+    txt_your_table_today = 302, // the grid's title
+    txt_your_table = 303,       // the game menu's box that opens it
+    txt_fact_known = 304,       // the key to the grid's cells
+    txt_fact_slow = 305,
+    txt_fact_missed = 306,
+    txt_fact_not_asked = 307,
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/fact_record.h"
 #include "runtime/assets.h"
 #include "runtime/color.h"
 #include "runtime/value.h"
@@ -49,6 +50,9 @@ struct Global {
     double Camera_w = 0, Camera_h = 0;
     double GW = 0, GS = 0;
     int Camera = 0; // handle of the scene view (view 0)
+
+    // What this run learnt of the child's facts: memory only, never stored.
+    FactRecord Facts;
 };
 
 extern Global global;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/game_main.h"
+#include "game/core/screens.h"
 #include "harness/game_play.h"
 #include "localization/text_ids.h"
 #include "screens/screens.h"
@@ -48,6 +49,28 @@ void finish(harness::App& app, game_main& gm) {
     app.run(30);
 }
 
+// Some of the table missed, slow and right in the endless game, then a Tricky
+// facts round played to its end: the picture of the table.
+void tricky_round_played(harness::App& app, int difficulty) {
+    game_main& gm = harness::enter_game(app);
+    press(app, txt_choice);
+    press(app, difficulty);
+    press(app, txt_endless);
+    press(app, txt_start);
+    for (int i = 0; i < 24; ++i) {
+        if (i % 3 == 0) harness::tap_offer(app, 0), app.settle(); // missed first
+        if (i % 4 == 1) app.run(200);                               // right, but slowly
+        harness::tap_offer(app, 2);
+        app.settle();
+    }
+    harness::tap_end_button(app);
+    app.settle();
+    press(app, txt_tricky);
+    press(app, txt_start);
+    for (int i = 0; i < 80 && gm.GMenu == screen_tricky; ++i) harness::tap_offer(app, 2), app.settle();
+    app.run(2);
+}
+
 Screen mode_shot(std::string name, int style, int mode, int multiplier = 0) {
     return {std::move(name), [=](harness::App& app) { play_a_little(app, start(app, style, mode, multiplier)); }};
 }
@@ -60,6 +83,7 @@ std::vector<Screen> game_screens() {
         {"game-menu-practice", [](harness::App& app) { harness::enter_game(app); press(app, txt_practice); }},
         // The longest description, three lines.
         {"game-menu-speed", [](harness::App& app) { harness::enter_game(app); press(app, txt_speed_run); }},
+        {"game-menu-tricky", [](harness::App& app) { harness::enter_game(app); press(app, txt_tricky); }},
         {"game-choose", [](harness::App& app) { start(app, txt_choice, txt_practice); press(app, "7"); }},
         {"game-choose-low", [](harness::App& app) { start(app, txt_choice, txt_connecting); }},
         mode_shot("game-endless-choice", txt_choice, txt_endless),
@@ -72,6 +96,10 @@ std::vector<Screen> game_screens() {
         mode_shot("game-hard-speed-write", txt_write, txt_hard_speed_run),
         mode_shot("game-practice-choice", txt_choice, txt_practice, 6),
         mode_shot("game-practice-write", txt_write, txt_practice, 12),
+        mode_shot("game-tricky-choice", txt_choice, txt_tricky),
+        mode_shot("game-tricky-write", txt_write, txt_tricky),
+        {"game-table-today", [](harness::App& app) { tricky_round_played(app, txt_small); }},
+        {"game-table-today-large", [](harness::App& app) { tricky_round_played(app, txt_large); }},
         {"game-time-finished", [](harness::App& app) { finish(app, start(app, txt_write, txt_time_run)); }},
         {"game-time-lost", [](harness::App& app) { start(app, txt_choice, txt_time_run); app.run(1260); }},
         {"game-speed-finished", [](harness::App& app) { finish(app, start(app, txt_choice, txt_speed_run, 9)); }},

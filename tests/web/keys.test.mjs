@@ -7,11 +7,10 @@ import { after, before, test } from 'node:test';
 import { server } from './browser.mjs';
 import { withGame } from './session.mjs';
 
-// The modes are the screens 1 .. screen_last of the screen table's enum.
+// The modes are the rows of the table of modes in screens.h, one per line.
 function modeCount() {
   const h = fs.readFileSync(new URL('../../src/game/core/screens.h', import.meta.url), 'utf8');
-  const last = h.match(/^ *screen_last = (\w+),/m)[1];
-  return Number(h.match(new RegExp(`^ *${last} = (\\d+),`, 'm'))[1]);
+  return h.match(/^ *GameModeEntry\{screen_/gm).length;
 }
 
 let srv;

@@ -1,6 +1,7 @@
 // Typing, comparing and scoring answers.
 #include "game/core/answer_input.h"
 
+#include "game/core/fact_watch.h"
 #include "game/core/game_main.h"
 #include "game/core/questions.h"
 #include "runtime/audio.h"
@@ -51,6 +52,7 @@ void sc_number_remove(game_main& gm) {
 }
 
 void sc_number_wrong(game_main& gm) {
+    sc_fact_answer(gm, false);
     rt::audio_play_sound(gm.S_Wrong, 1, false);
     if (gm.Score > 0) gm.Score -= 1;
 }
@@ -58,6 +60,7 @@ void sc_number_wrong(game_main& gm) {
 void sc_number_enter(game_main& gm) {
     set_menu_delay();
     if (!sc_number_is_right(gm.NumberResult, sc_product(gm))) return sc_number_wrong(gm);
+    sc_fact_answer(gm, true);
     rt::audio_play_sound(gm.S_Correct, 1, false);
     next_question(gm);
 }
@@ -65,6 +68,7 @@ void sc_number_enter(game_main& gm) {
 void sc_number_enter_time(game_main& gm) {
     set_menu_delay();
     if (!sc_number_is_right(gm.NumberResult, sc_product(gm))) return sc_number_wrong(gm);
+    sc_fact_answer(gm, true);
     rt::audio_play_sound(gm.S_Correct, 1, false);
     if (gm.Round == gm.RoundMax) finish_course(gm);
     else next_question(gm);
@@ -72,6 +76,7 @@ void sc_number_enter_time(game_main& gm) {
 
 void sc_number_enter_choose(game_main& gm) {
     set_menu_delay();
+    sc_fact_answer(gm, true);
     rt::audio_play_sound(gm.S_Correct, 1, false);
     next_question(gm);
     sc_battlelock(gm); // the new question shows all three offers
@@ -79,6 +84,7 @@ void sc_number_enter_choose(game_main& gm) {
 
 void sc_number_enter_choose_time(game_main& gm) {
     set_menu_delay();
+    sc_fact_answer(gm, true);
     rt::audio_play_sound(gm.S_Correct, 1, false);
     if (gm.Round == gm.RoundMax) return finish_course(gm); // the question stays under the overlay
     next_question(gm);
@@ -87,6 +93,7 @@ void sc_number_enter_choose_time(game_main& gm) {
 
 void sc_number_remove_choose(game_main& gm, int k) {
     set_menu_delay();
+    sc_fact_answer(gm, false);
     gm.BattlelockSpec[static_cast<std::size_t>(k)] = 1;
     if (gm.Score > 0) gm.Score -= 1;
     rt::audio_play_sound(gm.S_Wrong, 1, false);

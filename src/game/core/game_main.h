@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/fact_record.h"
+#include "game/core/tricky_round.h"
 #include "runtime/instance.h"
 #include "runtime/value.h"
 #include "shell/palette_fields.h"
@@ -52,6 +54,7 @@ struct game_main : rt::Instance, PaletteFields {
     int HintRange = 0;
     std::array<int, 3> HintPosition{0, 1, 2}; // slots of Hint_1, Hint_2, Hint_R
     std::string NumberResult = "?", NumberResultTop = "?", NumberResultBot = "?";
+    long QuestionSerial = 0;   // counts the questions put up, so a repeat of the same factors is a new one
     std::vector<int> Practice; // practice order, 1 .. n each once
     int PracticeTurn = 0, PracticeTurnMax = 0;
 
@@ -77,6 +80,17 @@ struct game_main : rt::Instance, PaletteFields {
     std::optional<int> Connecting1, Connect;
     std::array<int, 10> ConnectingN1{};
     std::array<std::optional<int>, 10> ConnectingN2{}, Connected{};
+
+    // What the run's fact record watches: the question standing (or the
+    // connecting puzzle's rows) since which frame, and its first answer.
+    struct FactWatch {
+        long serial = -1;
+        int a = 0, b = 0;
+        long since = 0;
+        std::optional<FactOutcome> first;
+        std::array<bool, 10> rows{}; // connecting: left rows answered once
+    } Watch;
+    TrickyRound Tricky; // the Tricky facts round's order
 
     // Other fields
     int PracticeSkip = 0;

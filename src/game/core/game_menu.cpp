@@ -14,6 +14,7 @@
 #include "runtime/runtime.h"
 #include "shell/cloud.h"
 #include "shell/global.h"
+#include "shell/kestro.h"
 #include "shell/text_fit.h"
 
 namespace {
@@ -21,7 +22,6 @@ namespace {
 constexpr double pair_offset = 700; // paired boxes left and right of the centre
 constexpr double label_drop = 5;    // labels sit a little below their box's centre
 constexpr double label_scale = 2.25;
-constexpr int unchanged = -1;
 constexpr double page_margin = 70;   // above the first box; Back and Start keep it below them
 constexpr double phone_shape = 0.6;  // a phone is narrower than this share of its height
 constexpr double fit_margin = 0.045; // the side margin the text fit keeps, as a share of the width
@@ -30,37 +30,34 @@ constexpr double grow_step = 10, grow_limit = 600;
 // The rows of the menu, in layout units from the top: three sections (style,
 // difficulty, modes), each a title with its boxes below; the mode boxes two
 // to a row, so a further mode adds a row; the description under the last
-// row; Back and Start at the foot.
+// row; Back and Start at the foot. Four rows of modes have the page's full
+// spacing; each further row takes `squeeze` off the gaps between sections,
+// between mode rows and above the description, so the description keeps
+// clear of Back and Start.
+constexpr int mode_rows = (mode_count + 1) / 2;
+constexpr int extra_rows = mode_rows > 4 ? mode_rows - 4 : 0;
+static_assert(mode_rows <= 5, "a sixth row of modes needs a new layout of the game menu");
+struct Squeeze {
+    double section, row, description;
+};
+constexpr Squeeze squeeze{40, 40, 30};
 constexpr double style_title_y = 150;
-constexpr double section_pitch = 720; // from one section's title to the next one's
-constexpr double options_drop = 360;  // from a title to its pair of options
+constexpr double section_pitch = 720 - extra_rows * squeeze.section; // from one section's title to the next one's
+constexpr double options_drop = 360;                                  // from a title to its pair of options
 constexpr double difficulty_title_y = style_title_y + section_pitch;
 constexpr double modes_title_y = difficulty_title_y + section_pitch;
 constexpr double first_mode_row_y = modes_title_y + 250;
-constexpr double mode_row_pitch = 270;
-constexpr double description_drop = 320; // from the last mode row to the description
+constexpr double mode_row_pitch = 270 - extra_rows * squeeze.row;
+constexpr double description_drop = 320 - extra_rows * squeeze.description; // from the last mode row to the description
 constexpr double buttons_y = 3440;
 
 constexpr double mode_row_y(int mode) { return first_mode_row_y + (mode - 1) / 2 * mode_row_pitch; }
 constexpr double mode_side(int mode) { return (mode - 1) % 2 == 0 ? -1 : +1; }
 constexpr double description_y = mode_row_y(mode_count) + description_drop;
-
-// What selecting a mode box sets, in the order of the modes.
-struct ModeRow {
-    int text; // label
-    int style_lock, style, difficulty_lock, difficulty, multiplies, description;
-};
-constexpr std::array<ModeRow, mode_count> modes{{
-    {txt_endless, 0, unchanged, 0, unchanged, 0, txt_about_endless},               // 1 endless game
-    {txt_duel, 0, unchanged, 0, unchanged, 0, txt_about_duel},                     // 2 duel
-    {txt_time_run, 0, unchanged, 0, unchanged, 0, txt_about_time_run},             // 3 time run
-    {txt_quiz, 0, unchanged, 0, unchanged, 0, txt_about_quiz},                     // 4 quiz
-    {txt_speed_run, 0, unchanged, 1, 0, 1, txt_about_speed_run},                   // 5 speed run
-    {txt_practice, 0, unchanged, 1, 0, 1, txt_about_practice},                     // 6 practice
-    {txt_connecting, 1, 0, 1, 0, 1, txt_about_connecting},                         // 7 connecting
-    {txt_hard_speed_run, 0, unchanged, 0, unchanged, 0, txt_about_hard_speed_run}, // 8 hard speed run
-}};
-static_assert(modes[mode_count - 1].text != 0, "a row for every mode of the screen table");
+// While Tricky facts is chosen, "Your table" stands in the free place after the last mode.
+constexpr int table_place = mode_count + 1;
+static_assert(mode_count % 2 == 1 && mode_row_y(table_place) == mode_row_y(mode_count),
+              "the box of the table needs a free place beside the last mode");
 
 using Box = bool (*)(game_main&, double, double, rt::Color, double, double);
 
@@ -85,7 +82,7 @@ LabelScales label_scales(const game_main& gm) {
         return s;
     };
     double mode_names = wanted;
-    for (const ModeRow& m : modes) mode_names = std::min(mode_names, fit({m.text}, gm.RWS, gm.RHS));
+    for (const GameModeEntry& m : game_modes) mode_names = std::min(mode_names, fit({m.text}, gm.RWS, gm.RHS));
     const double options = std::min({fit({txt_choice, txt_write, txt_small, txt_large}, gm.RWB, gm.RHB), mode_names,
                                      fit({txt_back, txt_start}, gm.RWL, gm.RHL)});
     return {fit({txt_game_style, txt_difficulty, txt_game_modes}, gm.RWW, gm.RHW), options};
@@ -170,7 +167,7 @@ bool option(game_main& gm, Box box, double side, double y, int text, bool locked
 void click(game_main& gm) { rt::audio_play_sound(gm.S_Click, 1, false); }
 
 void choose_mode(game_main& gm, int mode) {
-    const ModeRow& m = modes[static_cast<std::size_t>(mode - 1)];
+    const GameModeEntry& m = game_mode(mode);
     gm.GameMode = mode;
     gm.StyleLock = m.style_lock;
     if (m.style != unchanged) gm.Style = m.style;
@@ -208,8 +205,6 @@ const std::string& description(const game_main& gm) {
 
 } // namespace
 
-int mode_label(int mode) { return modes[static_cast<std::size_t>(mode - 1)].text; }
-
 void sc_draw_game_menu(game_main& gm) {
     gm.MenuType = "Menu";
     using B = Box;
@@ -228,8 +223,14 @@ void sc_draw_game_menu(game_main& gm) {
     if (option(gm, big, +1, difficulty_y, txt_large, dl, gm.Difficulty == 2, o)) click(gm), gm.Difficulty = 2, gm.DifficultyRange = gm.DifficultyRangeHard;
     title(gm, modes_title_y, txt_game_modes, ls.titles);
     for (int mode = 1; mode <= mode_count; ++mode) {
-        const ModeRow& m = modes[static_cast<std::size_t>(mode - 1)];
+        const GameModeEntry& m = game_mode(mode);
         if (option(gm, small, mode_side(mode), mode_row_y(mode), m.text, false, gm.GameMode == mode, o)) click(gm), choose_mode(gm, mode);
+    }
+    if (gm.GameMode == screen_tricky) {
+        rt::draw_set_font(fo_big);
+        const double t = std::min(o, fit_scale(ltext(txt_your_table), gm.RWS / global.SCME, gm.RHS / global.SCMR, o, drop()));
+        if (option(gm, small, mode_side(table_place), mode_row_y(table_place), txt_your_table, false, false, t))
+            click(gm), gm.GMenu = screen_table_today, set_menu_delay();
     }
     // A grown description pushes Back and Start down as far as the page's
     // bottom margin allows; they lose what is still missing off their tops.

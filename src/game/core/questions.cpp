@@ -32,6 +32,7 @@ std::vector<int> shuffled(int n) {
 
 void generate_numbers(game_main& gm) {
     rt::randomize();
+    gm.QuestionSerial += 1;
     gm.PracticeTurn = 0;
     gm.PracticeTurnMax = 0;
     sc_non_repetetive_number_list(gm);
@@ -61,6 +62,10 @@ void sc_practice_hint(game_main& gm) {
 }
 
 int sc_product(const game_main& gm) { return gm.Number_1 * gm.Number_2; }
+
+int sc_table_top(const game_main& gm) {
+    return max_factor(gm.Difficulty == 2 ? gm.DifficultyRangeHard : gm.DifficultyRangeEasy);
+}
 
 void sc_hint_offers(game_main& gm) {
     auto& pos = gm.HintPosition;

@@ -5,6 +5,8 @@ struct game_main;
 
 // The right result of the current question: the one place it is computed.
 int sc_product(const game_main& gm);
+// The largest factor of the chosen difficulty's table: 10 (small) or 20 (large).
+int sc_table_top(const game_main& gm);
 
 // A new question with its offers, fresh practice and connecting lists, cleared answers.
 void generate_numbers(game_main& gm);

@@ -7,6 +7,7 @@
 #include "assets/assets.h"
 #include "game/core/answer_area.h"
 #include "game/core/answer_input.h"
+#include "game/core/fact_watch.h"
 #include "game/core/game_boxes.h"
 #include "game/core/game_main.h"
 #include "localization/language.h"
@@ -111,10 +112,11 @@ void sc_countdown_course(game_main& gm, int& countdown, double question_scale) {
     static constexpr AnswerRoutines answers{sc_number_enter_choose_time, sc_number_remove_choose, sc_number_add,
                                             sc_number_remove, sc_number_enter_time};
     gm.MenuType = "Game";
+    sc_fact_watch(gm);
     if (gm.Win == 0) {
         // From n the count reaches -1 after n + 1 frames; the next one loses.
         if (countdown >= 0) countdown -= 1;
-        else sc_win_no(gm);
+        else sc_fact_answer(gm, false), sc_win_no(gm); // the question standing is missed
     }
     const std::string rounds = std::to_string(gm.Round) + "/" + std::to_string(gm.RoundMax);
     if (sc_single_top_bar(gm, rounds, fo_big, 3)) sc_pause(gm);

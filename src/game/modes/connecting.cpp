@@ -4,6 +4,7 @@
 
 #include "assets/assets.h"
 #include "game/core/game_boxes.h"
+#include "game/core/fact_watch.h"
 #include "game/core/game_main.h"
 #include "game/core/single_player.h"
 #include "game/core/screens.h"
@@ -40,6 +41,7 @@ void finished_overlay(game_main& gm) {
 
 void sc_game_mode_connecting(game_main& gm) {
     gm.MenuType = "Game";
+    sc_fact_watch_rows(gm);
     // The end button between the columns; the puzzle is dropped, the cool-down keeps the rows still.
     if (sc_end_button(gm, global.Camera_w / 2, global.Camera_h / 2)) sc_pause(gm);
     const double xx = global.Camera_w / 2, scale = row_scale(gm);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/core/fact_watch.h"
 #include "game/core/game_main.h"
 #include "runtime/audio.h"
 
@@ -20,7 +21,9 @@ void sc_connecting(game_main& gm, int j) {
     const std::optional<int> factor = gm.ConnectingN2[at(j)];
     // Without a selected question a product does nothing; a paired one is gone.
     if (!factor || !gm.Connect || !gm.Connecting1) return;
-    if (*gm.Connecting1 == *factor * gm.Multiplies) {
+    const bool right = *gm.Connecting1 == *factor * gm.Multiplies;
+    sc_fact_pairing(gm, *gm.Connect, right);
+    if (right) {
         rt::audio_play_sound(gm.S_Correct, 1, false);
         gm.ConnectingN2[at(j)].reset();
         gm.Connected[at(*gm.Connect)].reset();

@@ -4,6 +4,7 @@
 #include "assets/assets.h"
 #include "game/core/answer_area.h"
 #include "game/core/answer_input.h"
+#include "game/core/fact_watch.h"
 #include "game/core/game_main.h"
 #include "game/core/screens.h"
 #include "game/core/single_player.h"
@@ -14,5 +15,6 @@ void sc_game_mode_endless(game_main& gm) {
     gm.MenuType = "Game";
     if (sc_single_top_bar(gm, std::to_string(gm.Round), fo_biggest, 1)) sc_pause(gm);
     sc_question_box(gm, 2);
+    sc_fact_watch(gm);
     sc_answer_area(gm, answers);
 }

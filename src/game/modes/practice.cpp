@@ -6,6 +6,7 @@
 #include "assets/assets.h"
 #include "game/core/answer_area.h"
 #include "game/core/answer_input.h"
+#include "game/core/fact_watch.h"
 #include "game/core/game_main.h"
 #include "game/core/questions.h"
 #include "game/core/screens.h"
@@ -24,6 +25,7 @@ void practice_enter_key(game_main& gm) {
 
 void sc_number_enter_practice(game_main& gm) {
     set_menu_delay();
+    sc_fact_answer(gm, true);
     rt::audio_play_sound(gm.S_Correct, 1, false);
     gm.BattlelockSpec = {0, 0};
     gm.Score += 1;
@@ -31,6 +33,7 @@ void sc_number_enter_practice(game_main& gm) {
     gm.Number_1 = gm.Multiplies;
     gm.Number_2 = gm.Practice[static_cast<std::size_t>(gm.PracticeTurn)];
     gm.PracticeTurn += 1;
+    gm.QuestionSerial += 1;
     sc_practice_hint(gm);
     gm.NumberResult = "?";
 }
@@ -46,6 +49,7 @@ void sc_game_mode_practice(game_main& gm) {
         gm.PracticeSkip = 1;
         gm.Score -= 1;
     }
+    sc_fact_watch(gm);
     const std::string turns = std::to_string(gm.PracticeTurn) + "/" + std::to_string(gm.PracticeTurnMax);
     if (sc_single_top_bar(gm, turns, fo_biggest, 1)) sc_pause(gm);
     sc_question_box(gm, 3);

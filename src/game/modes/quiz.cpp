@@ -4,6 +4,7 @@
 #include "assets/assets.h"
 #include "game/core/answer_area.h"
 #include "game/core/answer_input.h"
+#include "game/core/fact_watch.h"
 #include "game/core/game_main.h"
 #include "game/core/screens.h"
 #include "game/core/single_player.h"
@@ -18,5 +19,6 @@ void sc_game_mode_quiz(game_main& gm) {
     const std::string counter = std::to_string(gm.QuizRound + 1) + "/" + std::to_string(gm.RoundMax);
     if (sc_single_top_bar(gm, counter, fo_biggest, 1, false)) sc_pause(gm);
     sc_question_box(gm, 3);
+    sc_fact_watch(gm);
     sc_answer_area(gm, answers);
 }

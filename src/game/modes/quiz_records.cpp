@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/core/answer_input.h"
+#include "game/core/fact_watch.h"
 #include "game/core/game_main.h"
 #include "game/core/questions.h"
 #include "game/core/screens.h"
@@ -36,11 +37,15 @@ void record(game_main& gm, const rt::Value& answer) {
 } // namespace
 
 void sc_number_enter_quiz(game_main& gm, int kind) {
+    sc_fact_answer(gm, kind == 0 || sc_number_is_right(gm.NumberResult, sc_product(gm)));
     if (kind == 0) record(gm, sc_product(gm));
     else record(gm, gm.NumberResult);
 }
 
-void sc_number_remove_quiz(game_main& gm, int k) { record(gm, k == 0 ? gm.Hint_1 : gm.Hint_2); }
+void sc_number_remove_quiz(game_main& gm, int k) {
+    sc_fact_answer(gm, false);
+    record(gm, k == 0 ? gm.Hint_1 : gm.Hint_2);
+}
 
 bool sc_quiz_answer_correct(const game_main& gm, int i) {
     const rt::Value& answer = gm.QuizYR[at(i)];
