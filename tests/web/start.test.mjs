@@ -114,6 +114,26 @@ test('a code set up while the digest is still loading waits for it, then is stor
   }
 });
 
+// The digest comes from the server once (no offline copy): a first load that
+// fails is tried again, and the lock is then set up as ever.
+test('a first digest load that fails is tried again, and the code is then stored', async () => {
+  const b = await open('phone', { serviceWorkers: 'block' });
+  try {
+    let asked = 0;
+    await b.page.route('**/digest/argon2.js', (route) => (++asked === 1 ? route.abort() : route.continue()));
+    const game = new Game(b.page);
+    await game.load(srv.url);
+    await game.tap('YES'); // the keypad asks for the digest while it shows
+    await b.page.waitForFunction(() => ttWeb.digestReady(), null, { timeout: 30000 });
+    assert.ok(asked >= 2, `the digest asked for ${asked} times`);
+    await typeCode(game, '086');
+    await game.find('New Game');
+    assert.match(await game.settings(), /Enable=1\s*Pass=\$argon2id\$/);
+  } finally {
+    await b.close();
+  }
+});
+
 // Opens the page with the given browser set-up and returns the text shown
 // above the canvas; where a file would not load, the text the page shows
 // once it has tried once more (its address then says tt-retry).
