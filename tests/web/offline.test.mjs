@@ -212,3 +212,27 @@ test('at the top of a site the offline copy removes only caches it made', async 
     await new Promise((r) => { site.close(r); site.closeAllConnections(); });
   }
 });
+
+test('a page opened once more after a failed load (tt-retry) is served by the server, offline by the copy', async () => {
+  publish(buildDir, 'retry');
+  const log = [];
+  const logged = await serve(path.join(dir, 'site'), '127.0.0.1', 0, (r) => log.push(r.path));
+  const at = `http://127.0.0.1:${logged.address().port}/retry/`;
+  const b = await open('phone');
+  try {
+    const game = await start(b.page, at);
+    const fetched = async (where) => {
+      log.length = 0;
+      await game.load(where);
+      return ['web.js', 'render.js', 'tt.wasm'].filter((f) => log.includes(`/retry/${f}`));
+    };
+    assert.deepEqual(await fetched(at), [], 'an ordinary start comes from the copy');
+    assert.deepEqual(await fetched(`${at}?tt-retry=1`), ['web.js', 'render.js', 'tt.wasm']);
+    await b.context.setOffline(true);
+    await game.load(`${at}?tt-retry=1`);
+    await game.find('NO');
+  } finally {
+    await b.close();
+    await new Promise((r) => { logged.close(r); logged.closeAllConnections(); });
+  }
+});

@@ -200,7 +200,8 @@ async function fetchAndKeep(req, path) {
 }
 
 // A page opened again after a file would not load: the server's file (with
-// this build's content it replaces the copy's); the copy where none comes.
+// this build's content it replaces the copy's); the copy where the server
+// has none or another build's.
 const retryMark = 'tt-retry';
 const retrying = async (url, id) => new URL(url).searchParams.has(retryMark) ||
   (!!id && new URL((await self.clients.get(id))?.url || scope).searchParams.has(retryMark));
@@ -208,7 +209,8 @@ const retrying = async (url, id) => new URL(url).searchParams.has(retryMark) ||
 async function fromServer(req, path) {
   try {
     const r = await fetch(req.url, { cache: 'no-cache', ...(FILES[path] ? { integrity: FILES[path] } : {}) });
-    if (r.ok && FILES[path]) await (await caches.open(own)).put(scope + path, r.clone());
+    if (!r.ok) return (await checked(VERSION, path)) || r;
+    if (FILES[path]) await (await caches.open(own)).put(scope + path, r.clone());
     return r;
   } catch (e) {
     const hit = await checked(VERSION, path);
