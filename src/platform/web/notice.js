@@ -55,8 +55,15 @@
   // A script that fails to load (the page's module or one it imports) fires
   // error on its element, which does not bubble: caught on the way down. One
   // that loads but does not parse reports a SyntaxError to the window.
+  // A page being left (a reload, a link) has what it still loads cut off,
+  // which some browsers (Firefox) report as failed loads: not a fault then.
   var folder = new URL('./', window.location.href).href;
+  var leaving = false;
+  window.addEventListener('beforeunload', function () { leaving = true; });
+  window.addEventListener('pagehide', function () { leaving = true; });
+  window.addEventListener('pageshow', function () { leaving = false; });
   window.addEventListener('error', function (e) {
+    if (leaving) return;
     var parse = e.target === window && String(e.filename || '').indexOf(folder) === 0 &&
       ((e.error && e.error.name === 'SyntaxError') || /SyntaxError/.test(String(e.message)));
     if (parse || (e.target && e.target.tagName === 'SCRIPT')) window.ttNotice('load');
