@@ -66,6 +66,12 @@ test('LAN=1 takes an interface that is up, a physical one first, and lists the o
     assert.match(r.out, new RegExp(`^web-serve: listening on ${c.host.replace(/\./g, '\\.')} 127\\.0\\.0\\.1, port 8123$`, 'm'));
     for (const l of c.listed) assert.ok(r.out.includes(`\n  ${l}\n`), `${l} listed: ${r.out}`);
   }
+  // Without the system's states (only the list given): judged by the interfaces' names.
+  for (const pairs of [[lo, ['docker0', '172.17.0.1'], ['wlan0', '192.168.1.20']], [lo, ['tun0', '10.8.0.2'], ['wlp2s0', '192.168.1.20']]]) {
+    const r = run({ LAN: '1', WEB_IP_ADDR: listing(pairs), WEB_SYS_NET: '' });
+    assert.match(r.out, /^web-serve: listening on 192\.168\.1\.20 127\.0\.0\.1, port 8123$/m, r.out + r.err);
+    assert.ok(r.out.includes(`  ${pairs[1][1]} (${pairs[1][0]}, virtual)`), r.out);
+  }
   // Only interfaces that are down: nothing is served, and they are named.
   const r = run({ LAN: '1', WEB_IP_ADDR: listing([lo, ['docker0', '172.17.0.1'], ['eth2', '10.0.0.4']]) });
   assert.notEqual(r.status, 0);
