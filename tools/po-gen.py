@@ -4,16 +4,20 @@
   po-gen.py pot EN_PO                 the template: en.po's entries with empty translations
   po-gen.py cpp OUT LINGUAS PO...     the C++ catalogue every host compiles in
   po-gen.py letters PO...             every character the texts use, also in capitals, sorted
+  po-gen.py notice OUT TEMPLATE LINGUAS PO...
+                                      the browser page's notice.js: the texts of the ids its
+                                      template names ("var ids = {...}") in every language
 
 Each entry carries its numeric text id as msgctxt. A fuzzy or empty translation is
 left out, so the game shows the English text there. The plural rule of a file's
 Plural-Forms header is parsed here (only n, numbers and C operators) and written
 back fully bracketed as a C++ function, so no header text reaches the compiler.
 """
+import json
 import re
 import sys
 
-# Sections of the file: PO reading, plural rules, template, C++, letters.
+# Sections of the file: PO reading, plural rules, template, C++, letters, notices.
 
 NAME_ID = 26  # the text that holds a language's own name
 
@@ -352,6 +356,30 @@ def write_letters(po_paths):
     sys.stdout.write("".join(sorted(used)))
 
 
+# The browser page's notices.
+
+def write_notice(out_path, template_path, linguas, po_paths):
+    with open(template_path, encoding="utf-8") as f:
+        template = f.read()
+    m = re.search(r"var ids = \{([^}]*)\}", template)
+    if not m or "@TEXTS@" not in template or "@LANGUAGES@" not in template:
+        raise SystemExit(f"{template_path}: no ids, @TEXTS@ or @LANGUAGES@")
+    ids = [int(i) for i in re.findall(r":\s*(\d+)", m.group(1))]
+    languages = language_order(linguas, po_paths)
+    texts = {}
+    for code, path in languages:
+        found = translations(path)[3]
+        texts[code] = {str(i): found[i][0] for i in ids if i in found}
+    missing = [i for i in ids if str(i) not in texts["en"]]
+    if missing:
+        raise SystemExit(f"po/en.po has no text {', '.join(map(str, missing))} for {template_path}")
+    # JSON is a JavaScript literal; a language without a text falls back to English on the page.
+    out = template.replace("@TEXTS@", json.dumps(texts, ensure_ascii=False, sort_keys=True))
+    out = out.replace("@LANGUAGES@", json.dumps([code for code, _ in languages]))
+    with open(out_path, "w", encoding="utf-8") as f:
+        f.write(out)
+
+
 def main(argv):
     if len(argv) >= 2 and argv[0] == "pot":
         write_pot(argv[1])
@@ -359,6 +387,8 @@ def main(argv):
         write_cpp(argv[1], argv[2], argv[3:])
     elif len(argv) >= 1 and argv[0] == "letters":
         write_letters(argv[1:])
+    elif len(argv) >= 4 and argv[0] == "notice":
+        write_notice(argv[1], argv[2], argv[3], argv[4:])
     else:
         raise SystemExit(__doc__)
 

@@ -2,10 +2,15 @@
 // default): its first frame, a quiz played by taps to its result, sound
 // unlocked by the first tap, settings kept across a reload, the offline copy
 // after a reload with the server stopped, each file fetched once on the first
-// visit, and no error on the page.
+// visit, and no error on the page; a script cut short shows the notice after
+// the page tried once more.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { server } from './browser.mjs';
+import { buildDir, server } from './browser.mjs';
+import { serve } from './serve.mjs';
 import { engines, launch } from './engines/index.mjs';
 import { EngineGame } from './engines/game.mjs';
 
@@ -28,6 +33,23 @@ function firstVisit(engine, paths) {
   else assert.deepEqual(twice.filter((p) => p === '/tt.wasm' || p.startsWith('/digest/') || p === '/sw.js'), []);
   assert.ok(paths.includes('/tt.wasm') && paths.includes('/digest/argon2.js'), JSON.stringify(paths));
 }
+
+// The build with render.js cut in half (as a connection cut short or a file
+// still being copied leaves it), served at an address of its own.
+let broken;
+before(async () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tt-broken-'));
+  fs.cpSync(buildDir, dir, { recursive: true });
+  const file = path.join(dir, 'render.js');
+  const whole = fs.readFileSync(file);
+  fs.writeFileSync(file, whole.subarray(0, whole.length >> 1));
+  for (const c of ['.br', '.gz']) fs.rmSync(file + c, { force: true });
+  const s = await serve(dir, '127.0.0.1', 0);
+  broken = { url: `http://127.0.0.1:${s.address().port}/`, close: () => { s.close(); s.closeAllConnections(); fs.rmSync(dir, { recursive: true, force: true }); } };
+});
+after(() => broken?.close());
+// The notice's text in every language, as the build wrote it.
+const loadTexts = [...fs.readFileSync(path.join(buildDir, 'notice.js'), 'utf8').matchAll(/"340": "([^"]*)"/g)].map((m) => m[1]);
 
 for (const engine of engines) {
   describe(engine, () => {
@@ -100,6 +122,13 @@ for (const engine of engines) {
 
     test('no error on the page', async () => {
       assert.deepEqual(await b.pageErrors(), []);
+    });
+
+    test('a script cut short: after one more try the page says the game could not be loaded', async () => {
+      await b.goto(broken.url);
+      await b.waitForFunction(() => location.search.includes('tt-retry=1') && document.querySelector('.notice'));
+      const shown = await b.evaluate(() => document.querySelector('.notice').textContent);
+      assert.ok(loadTexts.includes(shown), shown);
     });
   });
 }

@@ -55,6 +55,16 @@ async function start(page, at) {
 
 const cachesOf = (page) => page.evaluate(() => caches.keys());
 
+// Polls an async check in the page until it holds (waitForFunction takes a
+// promise for a truthy answer), within a generous limit.
+async function until(page, check, arg, what) {
+  const end = Date.now() + 30000;
+  while (!(await page.evaluate(check, arg))) {
+    if (Date.now() > end) throw new Error(`timed out waiting: ${what}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
 async function typeCode(game, code) {
   for (const key of code) await game.tap(key, { last: true });
   await game.tap('>');
@@ -72,6 +82,8 @@ test('two builds in two folders keep their own offline copies; another app\'s ca
       await (await caches.open('other-app')).put(`${site}other/data.json`, new Response('{"kept":true}'));
       await (await caches.open('tt-0123456789abcdef')).put(`${site}other/index.html`, new Response('other'));
       await (await caches.open('tt-00000000deadbeef')).put(`${site}a/index.html`, new Response('old copy of /a/'));
+      const both = await caches.open('tt-1111111111111111');
+      for (const f of ['a/index.html', 'b/index.html']) await both.put(`${site}${f}`, new Response('two folders'));
     }, url);
     const second = await b.context.newPage();
     const other = await start(second, `${url}b/`);
@@ -79,7 +91,7 @@ test('two builds in two folders keep their own offline copies; another app\'s ca
     await a.reload();
     await b.page.waitForFunction(async () => !(await caches.has('tt-00000000deadbeef')));
     const keys = await cachesOf(b.page);
-    assert.ok(keys.includes('other-app') && keys.includes('tt-0123456789abcdef'), JSON.stringify(keys));
+    assert.ok(['other-app', 'tt-0123456789abcdef', 'tt-1111111111111111'].every((k) => keys.includes(k)), JSON.stringify(keys));
     for (const folder of ['a', 'b']) {
       assert.equal(keys.filter((k) => k.startsWith(`times-tables ${url}${folder}/ tt-`)).length, 1, JSON.stringify(keys));
     }
@@ -132,5 +144,95 @@ test('a page keeps to its release: the digest it fetches after a new worker took
       `times-tables ${at} tt-`);
   } finally {
     await b.close();
+  }
+});
+
+const ownCopy = async (page, at) => (await cachesOf(page)).find((k) => k.startsWith(`times-tables ${at} tt-`));
+
+test('a spoilt file of the offline copy is dropped and fetched again; no handover stays; offline with a query', async () => {
+  publish(buildDir, 'spoilt');
+  const at = `${url}spoilt/`;
+  const b = await open('phone');
+  try {
+    const game = await start(b.page, at);
+    // What the page handed over for the install goes once the worker runs.
+    await until(b.page, async (k) => !(await caches.has(k)), `times-tables ${at} handover`, 'the handover removed');
+    const copy = await ownCopy(b.page, at);
+    await b.page.evaluate(async ([c, f]) => {
+      await (await caches.open(c)).put(f, new Response('export const spoilt = (', { headers: { 'Content-Type': 'text/javascript' } }));
+    }, [copy, `${at}web.js`]);
+    await game.reload();
+    await game.find('NO');
+    const kept = await b.page.evaluate(async ([c, f]) => (await (await caches.open(c)).match(f))?.text(), [copy, `${at}web.js`]);
+    assert.equal(kept, fs.readFileSync(path.join(buildDir, 'web.js'), 'utf8'), 'the copy holds the build\'s web.js again');
+
+    await b.context.setOffline(true);
+    await game.load(`${at}index.html?x=1`);
+    await game.find('NO');
+  } finally {
+    await b.close();
+  }
+});
+
+test('at the top of a site the offline copy removes only caches it made', async () => {
+  const top = path.join(dir, 'top');
+  fs.rmSync(top, { recursive: true, force: true });
+  fs.cpSync(buildDir, top, { recursive: true });
+  fs.cpSync(buildDir, path.join(top, 'a'), { recursive: true });
+  const site = await serve(top, '127.0.0.1', 0);
+  const u = `http://127.0.0.1:${site.address().port}/`;
+  const b = await open('phone');
+  try {
+    await start(b.page, `${u}a/`);
+    const folderCopy = await ownCopy(b.page, `${u}a/`);
+    const theirs = ['tt-2222222222222222', `times-tables ${u} shared-notes`, 'other-app'];
+    const ours = ['tt-3333333333333333', `times-tables ${u} tt-0000000000000000`];
+    await b.page.evaluate(async ([top, theirs, ours]) => {
+      const put = async (name, files) => {
+        const c = await caches.open(name);
+        for (const f of files) await c.put(top + f, new Response(f));
+      };
+      // Theirs: an earlier form's copy of two folders, a cache merely named like ours, another app's.
+      await put(theirs[0], ['index.html', 'a/index.html']);
+      await put(theirs[1], ['notes.json']);
+      await put(theirs[2], ['index.html']);
+      // Ours: an earlier form's copy of the top folder, and a release of it no page runs.
+      await put(ours[0], ['index.html', 'web.js', 'fonts/x.woff2']);
+      await put(ours[1], ['index.html']);
+    }, [u, theirs, ours]);
+    const page = await b.context.newPage();
+    await start(page, u);
+    await until(page, async (names) => (await Promise.all(names.map((n) => caches.has(n)))).every((h) => !h), ours,
+      'the top folder\'s own caches removed');
+    const keys = await cachesOf(page);
+    for (const k of [...theirs, folderCopy, `times-tables ${u}a/ pages`]) assert.ok(keys.includes(k), `${k} kept: ${JSON.stringify(keys)}`);
+    for (const k of ours) assert.ok(!keys.includes(k), `${k} removed: ${JSON.stringify(keys)}`);
+  } finally {
+    await b.close();
+    await new Promise((r) => { site.close(r); site.closeAllConnections(); });
+  }
+});
+
+test('a page opened once more after a failed load (tt-retry) is served by the server, offline by the copy', async () => {
+  publish(buildDir, 'retry');
+  const log = [];
+  const logged = await serve(path.join(dir, 'site'), '127.0.0.1', 0, (r) => log.push(r.path));
+  const at = `http://127.0.0.1:${logged.address().port}/retry/`;
+  const b = await open('phone');
+  try {
+    const game = await start(b.page, at);
+    const fetched = async (where) => {
+      log.length = 0;
+      await game.load(where);
+      return ['web.js', 'render.js', 'tt.wasm'].filter((f) => log.includes(`/retry/${f}`));
+    };
+    assert.deepEqual(await fetched(at), [], 'an ordinary start comes from the copy');
+    assert.deepEqual(await fetched(`${at}?tt-retry=1`), ['web.js', 'render.js', 'tt.wasm']);
+    await b.context.setOffline(true);
+    await game.load(`${at}?tt-retry=1`);
+    await game.find('NO');
+  } finally {
+    await b.close();
+    await new Promise((r) => { logged.close(r); logged.closeAllConnections(); });
   }
 });

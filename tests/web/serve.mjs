@@ -10,14 +10,24 @@
 // never downloads an unchanged one again. Every answer carries the security
 // headers README "Publishing" asks of a host.
 //
+// Each answer is one version of its file, whole, with that version's tag,
+// even while the folder is rewritten: a file is read through one descriptor
+// and read again while it still changes, and a compressed copy is sent only
+// when it unpacks to the very plain file read (else the plain file), so a
+// cache never keeps one release's validator on another release's bytes.
+//
 // A request never stops the server: a file that vanished, is not a regular
 // file, cannot be read or leads (through links) out of the folder answers
-// that request alone; slow clients are cut off after a few seconds and the
-// number of open connections is capped, so they cannot starve the others.
+// that request alone; slow clients are cut off after a few seconds and
+// connections are capped, in all and per client address (connections.mjs),
+// so they cannot starve the others.
 import http from 'node:http';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
+import { promisify } from 'node:util';
+import zlib from 'node:zlib';
+import { guard } from './connections.mjs';
 
 export const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
@@ -36,8 +46,8 @@ export const securityHeaders = {
   'Referrer-Policy': 'no-referrer',
 };
 
-// Encodings in the order preferred, with the suffix of their copies.
-const encodings = [['br', '.br'], ['gzip', '.gz']];
+// Encodings in the order preferred, with the suffix of their copies and how they unpack.
+const encodings = [['br', '.br', promisify(zlib.brotliDecompress)], ['gzip', '.gz', promisify(zlib.gunzip)]];
 
 // The encodings a request accepts (q=0 refuses one).
 export function accepted(header = '') {
@@ -59,10 +69,17 @@ const inside = (root, p) => p.startsWith(root + path.sep);
 // Larger files are no part of a build; refused rather than held in memory.
 const maxBytes = 64 * 1024 * 1024;
 
+// A file being written (a build copied over the folder) is read again until
+// it holds still: a few tries, settleMs apart while it changed just now.
+const settleMs = 50, tries = 5;
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const sameStat = (a, b) => a.ino === b.ino && a.size === b.size && a.mtimeNs === b.mtimeNs && a.ctimeNs === b.ctimeNs;
+
 // The bytes of a regular file inside root, read through one descriptor so
-// what was checked is what is sent. Null where there is no such file (missing,
-// a folder, a device or pipe, or a link leading out); throws when it exists
-// but cannot be read.
+// what was checked is what is sent, and only once it stayed the same while it
+// was read. Null where there is no such file (missing, a folder, a device or
+// pipe, or a link leading out); throws when it exists but cannot be read or
+// does not hold still.
 async function readInside(root, file) {
   let real;
   try {
@@ -82,16 +99,47 @@ async function readInside(root, file) {
     throw e;
   }
   try {
-    const stat = await fh.stat();
+    let stat = await fh.stat({ bigint: true });
     if (!stat.isFile()) return null;
     // The folders above may have been swapped since realpath: ask where the descriptor really is.
     const opened = await fs.promises.readlink(`/proc/self/fd/${fh.fd}`).catch(() => real);
     if (!inside(root, opened)) return null;
-    if (stat.size > maxBytes) throw new Error(`${file}: larger than ${maxBytes} bytes`);
-    return await fh.readFile();
+    for (let i = 0; i < tries; i++) {
+      if (stat.size > maxBytes) throw new Error(`${file}: larger than ${maxBytes} bytes`);
+      const bytes = Buffer.alloc(Number(stat.size));
+      const { bytesRead } = bytes.length ? await fh.read(bytes, 0, bytes.length, 0) : { bytesRead: 0 };
+      let after = await fh.stat({ bigint: true });
+      // Changed just now and not since: given a moment to show it is done (the last try takes it as it is).
+      if (sameStat(stat, after) && i < tries - 1 && Date.now() - Number(after.ctimeMs) < settleMs) {
+        await sleep(settleMs);
+        after = await fh.stat({ bigint: true });
+      }
+      if (sameStat(stat, after) && bytesRead === bytes.length) return bytes;
+      stat = after;
+    }
+    throw Object.assign(new Error(`${file}: still being written`), { busy: true });
   } finally {
     await fh.close().catch(() => {});
   }
+}
+
+const digest = (bytes) => crypto.createHash('sha256').update(bytes).digest('base64url');
+
+// Whether a compressed copy unpacks to the plain file, by their digests
+// (remembered, so a copy is unpacked once per version).
+const unpacked = new Map();
+async function copyOf(plain, plainDigest, copy, unpack) {
+  const key = `${digest(copy)} ${plainDigest}`;
+  if (!unpacked.has(key)) {
+    let same = false;
+    try {
+      const out = await unpack(copy, { maxOutputLength: Math.max(plain.length, 1) });
+      same = out.length === plain.length && digest(out) === plainDigest;
+    } catch { /* not a whole copy of this file */ }
+    if (unpacked.size >= 512) unpacked.clear();
+    unpacked.set(key, same);
+  }
+  return unpacked.get(key);
 }
 
 // The request's file inside root, or null for a path that cannot name one.
@@ -124,17 +172,18 @@ async function answer(root, req, res) {
     res.writeHead(404).end();
     return;
   }
-  // The best copy the browser accepts that can be had; the plain file otherwise.
+  // The best copy the browser accepts that is this very file compressed; the plain file otherwise.
+  const plainDigest = digest(plain);
   const ok = accepted(req.headers['accept-encoding']);
   let body = plain, encoding = null;
-  for (const [name, suffix] of encodings) {
+  for (const [name, suffix, unpack] of encodings) {
     const copy = ok.has(name) && await readInside(root, file + suffix).catch(() => null);
-    if (copy) {
+    if (copy && await copyOf(plain, plainDigest, copy, unpack)) {
       [body, encoding] = [copy, name];
       break;
     }
   }
-  const tag = crypto.createHash('sha256').update(plain).digest('base64url').slice(0, 22);
+  const tag = plainDigest.slice(0, 22);
   const etag = `"${tag}${encoding ? '-' + encoding : ''}"`;
   res.setHeader('Content-Type', types[path.extname(file)] || 'application/octet-stream');
   res.setHeader('Cache-Control', 'no-cache');
@@ -150,8 +199,11 @@ async function answer(root, req, res) {
   res.end(req.method === 'HEAD' ? undefined : body);
 }
 
-// How long a client may take, and how many may be connected at once.
-export const defaultLimits = { headersMs: 5000, requestMs: 15000, checkMs: 1000, connections: 128 };
+// How long a client may take, how many may be connected at once (in all and
+// from one address), and how long a connection cut off stays for its answer to arrive.
+export const defaultLimits = {
+  headersMs: 5000, requestMs: 15000, checkMs: 1000, connections: 128, perClient: 64, lingerMs: 1000,
+};
 
 // log, when given, is called once per answered request with
 // { path, status, encoding, bytes } (bytes: headers and body as sent).
@@ -173,21 +225,12 @@ export function serve(dir, host = '127.0.0.1', port = 0, log = null, limits = {}
     answer(root, req, res).catch((e) => {
       console.error(`serve: ${req.url}: ${e.message}`);
       if (res.headersSent) res.destroy();
+      else if (e.busy) res.writeHead(503, { 'Retry-After': '1' }).end();
       else res.writeHead(500).end();
     });
   });
-  server.maxConnections = lim.connections;
   server.keepAliveTimeout = Math.min(server.keepAliveTimeout, lim.headersMs);
-  // A client that sends garbage or goes away mid-request ends its connection alone.
-  server.on('clientError', (e, socket) => {
-    if (!socket.writable || e.code === 'ECONNRESET') {
-      socket.destroy();
-      return;
-    }
-    const status = e.code === 'ERR_HTTP_REQUEST_TIMEOUT' ? '408 Request Timeout' : '400 Bad Request';
-    const headers = Object.entries(securityHeaders).map(([k, v]) => `${k}: ${v}\r\n`).join('');
-    socket.end(`HTTP/1.1 ${status}\r\n${headers}Content-Length: 0\r\nConnection: close\r\n\r\n`);
-  });
+  guard(server, { ...lim, headers: securityHeaders });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, host, () => {

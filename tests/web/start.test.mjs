@@ -114,37 +114,96 @@ test('a code set up while the digest is still loading waits for it, then is stor
   }
 });
 
+// The digest comes from the server once (no offline copy): a first load that
+// fails is tried again, and the lock is then set up as ever.
+test('a first digest load that fails is tried again, and the code is then stored', async () => {
+  const b = await open('phone', { serviceWorkers: 'block' });
+  try {
+    let asked = 0;
+    await b.page.route('**/digest/argon2.js', (route) => (++asked === 1 ? route.abort() : route.continue()));
+    const game = new Game(b.page);
+    await game.load(srv.url);
+    await game.tap('YES'); // the keypad asks for the digest while it shows
+    await b.page.waitForFunction(() => ttWeb.digestReady(), null, { timeout: 30000 });
+    assert.ok(asked >= 2, `the digest asked for ${asked} times`);
+    await typeCode(game, '086');
+    await game.find('New Game');
+    assert.match(await game.settings(), /Enable=1\s*Pass=\$argon2id\$/);
+  } finally {
+    await b.close();
+  }
+});
+
 // Opens the page with the given browser set-up and returns the text shown
-// above the canvas within two seconds.
-async function notice(options, prepare = async () => {}) {
+// above the canvas; where a file would not load, the text the page shows
+// once it has tried once more (its address then says tt-retry).
+async function notice(options, prepare = async () => {}, retried = false) {
   const b = await open('phone', options);
   try {
     await prepare(b.page, b.context);
     await b.page.goto(srv.url);
+    if (retried) await b.page.waitForURL(/[?&]tt-retry=1/, { timeout: 10000 });
     const box = b.page.locator('.notice').first();
-    await box.waitFor({ state: 'visible', timeout: 2000 });
+    await box.waitFor({ state: 'visible', timeout: 10000 });
     return { text: await box.innerText(), lang: await box.getAttribute('lang') ?? await b.page.locator('.notice p').first().getAttribute('lang') };
   } finally {
     await b.close();
   }
 }
 
-test('where the game cannot start, the page says why, in English or Czech', async () => {
+// Answers a file of the build with its first half only, as a connection cut
+// short or a file still being copied leaves it (times: how many times; then the whole file).
+async function cutShort(page, file, times = Infinity) {
+  let left = times;
+  await page.route(`**/${file}`, async (route) => {
+    if (left-- <= 0) return route.continue();
+    const body = fs.readFileSync(path.join(buildDir, file));
+    return route.fulfill({ status: 200, contentType: 'text/javascript', body: body.subarray(0, body.length >> 1) });
+  });
+}
+
+const chosen = (index) => (p) => p.addInitScript(([k, v]) => localStorage.setItem(k, v),
+  [settingsKey, `[Language]\nLanguage=${index}\nManualSave=1\n`]);
+
+test('where the game cannot start, the page says why, in the game\'s or the browser\'s language', async () => {
   const cases = [
     { name: 'no WebAssembly', options: {}, prepare: (p) => p.addInitScript(() => { delete globalThis.WebAssembly; }),
       want: /needs WebAssembly/ },
     { name: 'no WebAssembly, Czech browser', options: { locale: 'cs-CZ' },
       prepare: (p) => p.addInitScript(() => { delete globalThis.WebAssembly; }), want: /potřebuje WebAssembly/, lang: 'cs' },
     { name: 'tt.wasm fails to load', options: {}, prepare: (p) => p.route('**/tt.wasm', (r) => r.abort()),
-      want: /could not be loaded/ },
+      want: /could not be loaded/, retried: true },
     { name: 'a module fails to load', options: {}, prepare: (p) => p.route('**/render.js', (r) => r.abort()),
-      want: /could not be loaded/ },
+      want: /could not be loaded/, retried: true },
+    { name: 'a module cut short', options: {}, prepare: (p) => cutShort(p, 'render.js'),
+      want: /could not be loaded/, lang: 'en', retried: true },
+    { name: 'web.js cut short, Ukrainian browser', options: { locale: 'uk-UA' }, prepare: (p) => cutShort(p, 'web.js'),
+      want: /Не вдалося завантажити гру/, lang: 'uk', retried: true },
+    { name: 'tt.js cut short, German chosen in the game on a French browser', options: { locale: 'fr-FR' },
+      prepare: async (p) => { await chosen(2)(p); await cutShort(p, 'tt.js'); },
+      want: /Das Spiel konnte nicht geladen werden/, lang: 'de', retried: true },
     { name: 'JavaScript off', options: { javaScriptEnabled: false }, want: /needs JavaScript/ },
   ];
   for (const c of cases) {
-    const shown = await notice(c.options, c.prepare);
+    const shown = await notice(c.options, c.prepare, c.retried);
     assert.match(shown.text, c.want, c.name);
     if (c.lang) assert.equal(shown.lang, c.lang, c.name);
+  }
+});
+
+test('a script cut short once: the page tries once more by itself and the game starts', async () => {
+  const b = await open('phone');
+  try {
+    await cutShort(b.page, 'web.js', 1);
+    const game = new Game(b.page);
+    await b.page.goto(srv.url);
+    await b.page.waitForURL(/[?&]tt-retry=1/, { timeout: 10000 });
+    await b.page.waitForFunction(() => globalThis.ttWeb && (ttWeb.frames > 0 || ttWeb.failed));
+    assert.equal(await b.page.evaluate(() => ttWeb.failed), null);
+    await b.page.evaluate(() => { ttWeb.probe.on = true; });
+    await game.find('NO');
+  } finally {
+    await b.close();
   }
 });
 

@@ -9,7 +9,14 @@
 // of the site, never touch each other's. A page runs the files of the release
 // it started with: every page is recorded with its release, and what it
 // fetches later (the digest) comes from that release's cache, even after a
-// newer worker took over. A release's cache goes once no page runs it.
+// newer worker took over. A release's cache goes once no page runs it; only
+// caches this worker makes are ever removed, each by its exact name.
+//
+// What is served from a copy is checked against the release's SHA-256 list
+// (kept in the copy) each time: a spoilt file is dropped and fetched again.
+// A page opened again after a file would not load (notice.js puts tt-retry in
+// its address) is served from the server, and what comes with the build's
+// content replaces the copy's.
 const VERSION = '@VERSION@';
 const FILES = @FILES@;
 
@@ -19,16 +26,22 @@ const pathOf = (url) => new URL(url).href.slice(scope.length).split(/[?#]/)[0] |
 const prefix = `times-tables ${scope} `;
 const own = prefix + VERSION;
 const pagesCache = prefix + 'pages';
+const handoverCache = prefix + 'handover'; // web.js's, for the first install
+// The release whose copy a cache of this folder is, by its exact name; null for any other cache.
+const releaseOfCache = (key) => {
+  const rest = key.startsWith(prefix) ? key.slice(prefix.length) : '';
+  return /^tt-[0-9a-f]{16}$/.test(rest) ? rest : null;
+};
 const pageKey = (id) => `${scope}?tt-page=${encodeURIComponent(id)}`;
+const listKey = `${scope}?tt-files`; // a release's SHA-256 list, in its own cache
 
-async function sha256(response) {
-  const bytes = await response.clone().arrayBuffer();
-  return 'sha256-' + btoa(String.fromCharCode(...new Uint8Array(await crypto.subtle.digest('SHA-256', bytes))));
-}
+const sha256Of = async (bytes) =>
+  'sha256-' + btoa(String.fromCharCode(...new Uint8Array(await crypto.subtle.digest('SHA-256', bytes))));
+const sha256 = async (response) => sha256Of(await response.clone().arrayBuffer());
 
-// This folder's caches of other releases.
+// This folder's caches of other releases, and what the page handed over.
 async function olderCopies() {
-  return (await caches.keys()).filter((k) => k.startsWith(prefix) && k !== own && k !== pagesCache);
+  return (await caches.keys()).filter((k) => k === handoverCache || (k !== own && releaseOfCache(k)));
 }
 
 // The same content from an older copy of the game, if one holds it.
@@ -64,6 +77,7 @@ const lazyFile = (path) => path.startsWith('icon');
 self.addEventListener('install', (e) => {
   e.waitUntil((async () => {
     const cache = await caches.open(own);
+    await cache.put(listKey, new Response(JSON.stringify(FILES)));
     await Promise.all(Object.keys(FILES).map(async (path) => {
       const r = await obtain(path, lazyFile(path));
       if (r && r.ok) await cache.put(scope + path, r);
@@ -95,8 +109,10 @@ async function releaseOf(id) {
 }
 
 // Drops the caches of releases no open page runs (and, when prune is set, the
-// records of closed pages). Caches of an earlier form of this worker, named
-// "tt-" and a hash, are taken for this folder's when all they hold is in it.
+// records of closed pages) and the page's handover. A cache of an earlier form
+// of this worker, named "tt-" and a hash, goes when it holds this folder's
+// page and nothing but files of this folder's build (at the top of a site, an
+// app in a folder below keeps its own).
 async function cleanUp(prune) {
   const running = new Set([VERSION]);
   const pages = await caches.open(pagesCache);
@@ -109,12 +125,18 @@ async function cleanUp(prune) {
     }
   }
   for (const key of await caches.keys()) {
-    if (key.startsWith(prefix) && key !== pagesCache && !running.has(key.slice(prefix.length))) await caches.delete(key);
-    if (/^tt-[0-9a-f]{16}$/.test(key)) {
-      const held = await (await caches.open(key)).keys();
-      if (held.length && held.every((r) => r.url.startsWith(scope))) await caches.delete(key);
-    }
+    const release = releaseOfCache(key);
+    if ((release && !running.has(release)) || key === handoverCache) await caches.delete(key);
+    else if (/^tt-[0-9a-f]{16}$/.test(key) && await earlierForm(key)) await caches.delete(key);
   }
+}
+
+const folders = new Set(Object.keys(FILES).filter((p) => p.includes('/')).map((p) => p.split('/')[0]));
+async function earlierForm(key) {
+  const held = (await (await caches.open(key)).keys()).map((r) => r.url);
+  const ours = (url) => url.startsWith(scope) && !/[?#]/.test(url) &&
+    (!url.slice(scope.length).includes('/') || folders.has(url.slice(scope.length).split('/')[0]));
+  return held.includes(scope + 'index.html') && held.every(ours);
 }
 
 self.addEventListener('activate', (e) => {
@@ -130,6 +152,39 @@ self.addEventListener('activate', (e) => {
   })());
 });
 
+// A release's SHA-256 list: this one's, or the one kept in an older release's copy.
+const lists = new Map([[VERSION, FILES]]);
+async function listOf(release) {
+  if (!lists.has(release)) {
+    const hit = await (await caches.open(prefix + release)).match(listKey);
+    let list = null;
+    try {
+      list = hit ? JSON.parse(await hit.text()) : null;
+    } catch (e) {
+      // unreadable: that copy's files are served unchecked, as before lists were kept
+    }
+    lists.set(release, list);
+  }
+  return lists.get(release);
+}
+
+// A release's copy of a file if it holds the release's content; a spoilt one
+// is dropped (and null returned, so it is fetched again).
+async function checked(release, path) {
+  const cache = await caches.open(prefix + release);
+  const hit = await cache.match(scope + path);
+  if (!hit) return null;
+  const list = await listOf(release);
+  if (!list) return hit;
+  const bytes = await hit.arrayBuffer();
+  if (list[path] && await sha256Of(bytes) === list[path]) {
+    return new Response(bytes, { status: hit.status, statusText: hit.statusText, headers: hit.headers });
+  }
+  console.warn(`times-tables: offline copy: ${path} was spoilt; fetched again`);
+  await cache.delete(scope + path);
+  return null;
+}
+
 // Keeps a file of the build the first time the page fetches it (from the
 // HTTP cache when it holds this build's content).
 async function fetchAndKeep(req, path) {
@@ -144,14 +199,35 @@ async function fetchAndKeep(req, path) {
   }
 }
 
+// A page opened again after a file would not load: the server's file (with
+// this build's content it replaces the copy's); the copy where the server
+// has none or another build's.
+const retryMark = 'tt-retry';
+const retrying = async (url, id) => new URL(url).searchParams.has(retryMark) ||
+  (!!id && new URL((await self.clients.get(id))?.url || scope).searchParams.has(retryMark));
+
+async function fromServer(req, path) {
+  try {
+    const r = await fetch(req.url, { cache: 'no-cache', ...(FILES[path] ? { integrity: FILES[path] } : {}) });
+    if (!r.ok) return (await checked(VERSION, path)) || r;
+    if (FILES[path]) await (await caches.open(own)).put(scope + path, r.clone());
+    return r;
+  } catch (e) {
+    const hit = await checked(VERSION, path);
+    if (hit) return hit;
+    throw e;
+  }
+}
+
 // A page's file from the release it runs; this release's otherwise.
 async function answer(e, path) {
   const release = await releaseOf(e.clientId);
+  if (await retrying(e.request.url, e.clientId)) return fromServer(e.request, path);
   if (release !== VERSION && await caches.has(prefix + release)) {
-    const hit = await (await caches.open(prefix + release)).match(scope + path);
+    const hit = await checked(release, path);
     if (hit) return hit;
   }
-  return (await (await caches.open(own)).match(scope + path)) || fetchAndKeep(e.request, path);
+  return (await checked(VERSION, path)) || fetchAndKeep(e.request, path);
 }
 
 self.addEventListener('fetch', (e) => {
@@ -161,7 +237,8 @@ self.addEventListener('fetch', (e) => {
   if (req.mode === 'navigate') {
     // A page opened now runs this release.
     e.waitUntil(record(e.resultingClientId, VERSION).then(() => cleanUp(false)));
-    e.respondWith(caches.open(own).then((c) => c.match(scope + path)).then((hit) => hit || fetchAndKeep(req, path)));
+    e.respondWith(new URL(req.url).searchParams.has(retryMark) ? fromServer(req, path)
+      : checked(VERSION, path).then((hit) => hit || fetchAndKeep(req, path)));
     return;
   }
   e.respondWith(answer(e, path));
