@@ -11,7 +11,7 @@ native=(
   # toolchain
   g++ cmake ninja-build pkg-config make
   # the game: window, text, sound, SVG images; INI parsing; lock-code digest
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libboost-dev libsodium-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libboost-dev libsodium-dev
   # the fonts the game reads where these packages put them; icons drawn from SVG
   fonts-sil-andika fonts-dejavu-core librsvg2-bin
   # validators of the menu entry, the AppStream data and the man page
@@ -27,7 +27,7 @@ deb=(
   # Debian's package tools and the package check
   build-essential debhelper dpkg-dev fakeroot lintian git
   # the package's build dependencies (debian/control)
-  cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libboost-dev libsodium-dev librsvg2-bin gettext python3
 )
 web=(
