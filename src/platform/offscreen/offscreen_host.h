@@ -23,6 +23,7 @@ struct DeviceSpec {
     bool network = true;
     double fps_real = 240;
     bool storage_blocked = false; // as a browser that refuses storage: nothing is read or kept
+    bool voices = true;           // a voice for every language (speech is recorded, not heard)
 };
 
 // Common devices: a phone, a tablet and a desktop with a 1920 x 1080 screen.
@@ -68,6 +69,9 @@ public:
     rt::TextExtent measure_text(rt::FontId font, std::string_view text) override;
     bool load_sound_group(int group) override;
     void play_sound(rt::SoundId sound, double gain) override;
+    rt::VoiceState speech_voice(const std::string&) override {
+        return device_.voices ? rt::VoiceState::Present : rt::VoiceState::Missing;
+    }
     int display_width() override { return device_.display_width; }
     int display_height() override { return device_.display_height; }
     bool is_android() override { return device_.android; }
