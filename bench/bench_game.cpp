@@ -4,7 +4,10 @@
 
 #include "game/core/game_main.h"
 #include "game/core/screens.h"
+#include "game/core/questions.h"
 #include "harness/game_play.h"
+#include "runtime/audio.h"
+#include "shell/global.h"
 
 namespace {
 
@@ -43,3 +46,26 @@ void BM_RenderedFrame_TimeRunKeypad(benchmark::State& state) {
 BENCHMARK(BM_RenderedFrame_TimeRunKeypad)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// A new question every frame on the time run, read aloud by libespeak-ng on
+// its worker (range 1) or not (0): what the frame loop pays for speech.
+void BM_FrameLogic_NewQuestionEachFrame(benchmark::State& state) {
+    offscreen::DeviceSpec device = offscreen::phone();
+    device.espeak = true;
+    harness::App app(device, 3);
+    game_main& gm = harness::enter_game(app);
+    global.Read_aloud = static_cast<int>(state.range(0));
+    harness::press(app, "Choice");
+    harness::press(app, "Time run");
+    harness::press(app, "Start");
+    app.run(300);
+    for (auto _ : state) {
+        gm.GTime = gm.GTimePar;
+        sc_hint_offers(gm); // the same factors, a new question
+        app.run();
+        benchmark::DoNotOptimize(app.frame().items.size());
+    }
+    if (state.range(0) == 1 && rt::speech_said().empty()) state.SkipWithError("nothing was spoken");
+    state.SetLabel(state.range(0) ? "read aloud" : "silent");
+}
+BENCHMARK(BM_FrameLogic_NewQuestionEachFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
