@@ -13,9 +13,18 @@ export const speechStats = { calls: [] };
 const voicesWaitMs = 3000;
 let askedAt = null;
 
+// The device's voice for each language asked about, found again when the
+// engine's list changes: Chromium lists thousands, too many to search each frame.
+const chosen = new Map();
+if (synth) synth.addEventListener?.('voiceschanged', () => chosen.clear());
+
 function voiceFor(lang) {
+  if (chosen.has(lang)) return chosen.get(lang);
   const ofLang = synth.getVoices().filter((v) => v.lang.toLowerCase().replace('_', '-').split('-')[0] === lang);
-  return ofLang.find((v) => v.default) || ofLang.find((v) => v.localService) || ofLang[0];
+  const voice = ofLang.find((v) => v.default) || ofLang.find((v) => v.localService) || ofLang[0];
+  // No voice is kept as an answer only once the list had time to fill.
+  if (voice || (askedAt !== null && performance.now() - askedAt > voicesWaitMs)) chosen.set(lang, voice);
+  return voice;
 }
 
 // 0 while the device's voices are still unknown, 1 a voice for the language, 2 none.
