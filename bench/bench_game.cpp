@@ -11,12 +11,17 @@
 
 namespace {
 
+// Starts the time run in a style.
+void start_time_run(harness::App& app, const char* style) {
+    harness::press(app, style);
+    harness::press(app, "Time run");
+    harness::press(app, "Start");
+}
+
 void BM_FrameLogic_TimeRunKeypad(benchmark::State& state) {
     harness::App app(offscreen::phone(), 3);
     game_main& gm = harness::enter_game(app);
-    harness::press(app, "Write");
-    harness::press(app, "Time run");
-    harness::press(app, "Start");
+    start_time_run(app, "Write");
     harness::type(app, "12");
     app.run(300); // clouds across the sky
     for (auto _ : state) {
@@ -32,9 +37,7 @@ BENCHMARK(BM_FrameLogic_TimeRunKeypad)->Unit(benchmark::kMicrosecond);
 void BM_RenderedFrame_TimeRunKeypad(benchmark::State& state) {
     harness::App app(offscreen::phone(), 3);
     game_main& gm = harness::enter_game(app);
-    harness::press(app, "Write");
-    harness::press(app, "Time run");
-    harness::press(app, "Start");
+    start_time_run(app, "Write");
     app.run(300);
     for (auto _ : state) {
         gm.GTime = gm.GTimePar;
@@ -55,9 +58,7 @@ void BM_FrameLogic_NewQuestionEachFrame(benchmark::State& state) {
     harness::App app(device, 3);
     game_main& gm = harness::enter_game(app);
     global.Read_aloud = static_cast<int>(state.range(0));
-    harness::press(app, "Choice");
-    harness::press(app, "Time run");
-    harness::press(app, "Start");
+    start_time_run(app, "Choice");
     app.run(300);
     for (auto _ : state) {
         gm.GTime = gm.GTimePar;
