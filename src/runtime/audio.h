@@ -36,7 +36,7 @@ const std::vector<SoundPlay>& audio_plays();
 
 // Speech, beside the sounds: speaks a text in a language (two letters) at the
 // gain of an audio group, cutting off what was spoken before; at gain 0 it
-// only stops that. Every call is recorded.
+// only stops that. Every text spoken is recorded.
 void speech_say(const std::string& text, const std::string& language, int group);
 void speech_stop();
 // Whether the host can speak a language (it may still be finding out).
