@@ -4,16 +4,24 @@
 
 #include "game/core/game_main.h"
 #include "game/core/screens.h"
+#include "game/core/questions.h"
 #include "harness/game_play.h"
+#include "runtime/audio.h"
+#include "shell/global.h"
 
 namespace {
+
+// Starts the time run in a style.
+void start_time_run(harness::App& app, const char* style) {
+    harness::press(app, style);
+    harness::press(app, "Time run");
+    harness::press(app, "Start");
+}
 
 void BM_FrameLogic_TimeRunKeypad(benchmark::State& state) {
     harness::App app(offscreen::phone(), 3);
     game_main& gm = harness::enter_game(app);
-    harness::press(app, "Write");
-    harness::press(app, "Time run");
-    harness::press(app, "Start");
+    start_time_run(app, "Write");
     harness::type(app, "12");
     app.run(300); // clouds across the sky
     for (auto _ : state) {
@@ -29,9 +37,7 @@ BENCHMARK(BM_FrameLogic_TimeRunKeypad)->Unit(benchmark::kMicrosecond);
 void BM_RenderedFrame_TimeRunKeypad(benchmark::State& state) {
     harness::App app(offscreen::phone(), 3);
     game_main& gm = harness::enter_game(app);
-    harness::press(app, "Write");
-    harness::press(app, "Time run");
-    harness::press(app, "Start");
+    start_time_run(app, "Write");
     app.run(300);
     for (auto _ : state) {
         gm.GTime = gm.GTimePar;
@@ -43,3 +49,24 @@ void BM_RenderedFrame_TimeRunKeypad(benchmark::State& state) {
 BENCHMARK(BM_RenderedFrame_TimeRunKeypad)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// A new question every frame on the time run, read aloud by libespeak-ng on
+// its worker (range 1) or not (0): what the frame loop pays for speech.
+void BM_FrameLogic_NewQuestionEachFrame(benchmark::State& state) {
+    offscreen::DeviceSpec device = offscreen::phone();
+    device.espeak = true;
+    harness::App app(device, 3);
+    game_main& gm = harness::enter_game(app);
+    global.Read_aloud = static_cast<int>(state.range(0));
+    start_time_run(app, "Choice");
+    app.run(300);
+    for (auto _ : state) {
+        gm.GTime = gm.GTimePar;
+        sc_hint_offers(gm); // the same factors, a new question
+        app.run();
+        benchmark::DoNotOptimize(app.frame().items.size());
+    }
+    if (state.range(0) == 1 && rt::speech_said().empty()) state.SkipWithError("nothing was spoken");
+    state.SetLabel(state.range(0) ? "read aloud" : "silent");
+}
+BENCHMARK(BM_FrameLogic_NewQuestionEachFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -2,8 +2,9 @@
 # End-to-end check of the sound page's effects slider in the real desktop
 # window (Xvfb, tapped with xdotool): tapping the 4th, 1st and 10th mark stores
 # 0.4, 0.1 and 1, the mute area left of the first mark stores 0, the right end
-# cap changes nothing. Starts from a settings file that declines the lock, so
-# the intro leads straight to the main menu.
+# cap changes nothing; the "Read aloud" row turns on and off. Starts from a
+# settings file that declines the lock, so the intro leads straight to the
+# main menu.
 # Usage: tools/e2e-sound.sh BINARY
 set -euo pipefail
 
@@ -32,10 +33,10 @@ tap() { # tap DX Y
     xdotool mousemove --window "$win" "$px" "$py" click 1
     sleep 0.3 # past the input cool-down of the page the tap leads to
 }
-# The stored effects volume reaches the file within a few frames; wait for it.
-stored() { # stored VALUE: true once config.ini holds Effect_volume=VALUE (5 s at most)
+# A stored value reaches the file within a few frames; wait for it.
+stored() { # stored VALUE [KEY]: true once config.ini holds KEY=VALUE (Effect_volume; 5 s at most)
     for _ in $(seq 50); do
-        grep -qx "Effect_volume=$1" "$ini" 2>/dev/null && return 0
+        grep -qx "${2:-Effect_volume}=$1" "$ini" 2>/dev/null && return 0
         sleep 0.1
     done
     return 1
@@ -80,5 +81,15 @@ tap "$(mark 10)" "$y"
 sleep 0.5
 [[ $(effect) == 0 ]] || fail "the right end cap stored Effect_volume=$(effect)"
 echo "right end cap: unchanged"
+
+# "Read aloud" (slot 4, under Back) turns reading aloud on and off; asking for
+# its voice starts the speech engine, and the game plays on.
+tap 0 1800
+stored 1 Read_aloud || fail "Read aloud did not store Read_aloud=1"
+sleep 0.5
+tap 0 1800
+stored 0 Read_aloud || fail "Read aloud did not store Read_aloud=0"
+alive
+echo "read aloud: on, then off"
 
 echo "e2e-sound: OK"

@@ -11,7 +11,9 @@ native=(
   # toolchain
   g++ cmake ninja-build pkg-config make
   # the game: window, text, sound, SVG images; INI parsing; lock-code digest
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libboost-dev libsodium-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libboost-dev libsodium-dev
+  # reading questions aloud: the speech synthesiser and its voices for all ten languages
+  libespeak-ng-dev espeak-ng-data
   # the fonts the game reads where these packages put them; icons drawn from SVG
   fonts-sil-andika fonts-dejavu-core librsvg2-bin
   # validators of the menu entry, the AppStream data and the man page
@@ -27,8 +29,8 @@ deb=(
   # Debian's package tools and the package check
   build-essential debhelper dpkg-dev fakeroot lintian git
   # the package's build dependencies (debian/control)
-  cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libboost-dev libsodium-dev librsvg2-bin gettext python3
+  cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+  libboost-dev libsodium-dev libespeak-ng-dev librsvg2-bin gettext python3
 )
 web=(
   # the wasm build (em++ 3.1.6; its JS optimiser needs acorn); Boost's INI parser
@@ -44,6 +46,9 @@ web=(
   # WebKitGTK's MiniBrowser and its WebDriver, shown on a virtual X server;
   # a private PulseAudio null sink, without which Firefox keeps its audio suspended
   chromium firefox-esr webkit2gtk-driver xvfb xauth pulseaudio
+  # the system's speech service and its espeak-ng voices, which the engines'
+  # speech synthesis reads questions aloud with in the speech test
+  speech-dispatcher speech-dispatcher-espeak-ng
 )
 
 fuzz=(

@@ -44,9 +44,11 @@ const CatalogueEntry* find_entry(const Catalogue& c, int id) {
     return nullptr;
 }
 
-// The pattern with its "%s" (or "%1$s", "%2$s") filled in order and "%%" as "%";
-// nothing when it does not take both arguments (a cell left untranslated).
-std::optional<std::string> fill_pair(const std::string& pattern, const std::string& first, const std::string& second) {
+// The pattern with its "%s" (or "%1$s", "%2$s"; "%d" for `conversion` 'd')
+// filled in order and "%%" as "%"; nothing when it does not take both
+// arguments (a cell left untranslated).
+std::optional<std::string> fill_pair(const std::string& pattern, const std::string& first, const std::string& second,
+                                     char conversion = 's') {
     const std::string* args[] = {&first, &second};
     std::string out;
     std::size_t next = 0;
@@ -68,7 +70,7 @@ std::optional<std::string> fill_pair(const std::string& pattern, const std::stri
         } else {
             ++next;
         }
-        if (end >= pattern.size() || pattern[end] != 's' || arg > 1 || used[arg]) return std::nullopt;
+        if (end >= pattern.size() || pattern[end] != conversion || arg > 1 || used[arg]) return std::nullopt;
         out += *args[arg];
         used[arg] = true;
         i = end;
@@ -106,6 +108,22 @@ std::string ltext_n(int id, long n) {
 std::string ltext_labelled(int id, const std::string& value) {
     if (auto joined = fill_pair(ltext(txt_label_value), ltext(id), value)) return *joined;
     return ltext(id) + ": " + value; // as English joins them
+}
+
+std::string ltext_numbers(int id, int first, int second) {
+    const std::string a = std::to_string(first), b = std::to_string(second);
+    if (auto filled = fill_pair(ltext(id), a, b, 'd')) return *filled;
+    const bool english_has = !global.TXT.empty() && id >= 0 && static_cast<std::size_t>(id) < global.TXT[0].size();
+    if (auto english = fill_pair(english_has ? global.TXT[0][static_cast<std::size_t>(id)] : std::string(), a, b, 'd'))
+        return *english;
+    return a + " " + b;
+}
+
+const std::string& Kestro_language_code() {
+    static const std::string english = "en";
+    const auto& codes = kestro().LanguageName;
+    const bool known = global.Language >= 0 && static_cast<std::size_t>(global.Language) < codes.size();
+    return known ? codes[static_cast<std::size_t>(global.Language)] : english;
 }
 
 const std::string& Kestro_language_own_name() {

@@ -14,6 +14,12 @@ std::string ltext_n(int id, long n);
 // label and its value (text 27, "%s: %s": "Language: English").
 std::string ltext_labelled(int id, const std::string& value);
 
+// A c-format text with two numbers ("%d times %d") filled in, in the current
+// language (English where its cell does not take both numbers).
+std::string ltext_numbers(int id, int first, int second);
+// The current language's two-letter code ("en", "cs"); a stray index reads English.
+const std::string& Kestro_language_code();
+
 // The current language's name written in itself ("English", "Čeština").
 const std::string& Kestro_language_own_name();
 

@@ -26,6 +26,13 @@ enum TextId : int {
     txt_language_name = 26, // the language's name in itself
     txt_label_value = 27,   // "%s: %s": how a label and its value are joined
 
+    // Reading aloud: the sound page's row and the spoken question.
+    txt_read_aloud = 320,
+    txt_on = 321,
+    txt_off = 322,
+    txt_no_voice = 323,
+    txt_spoken_question = 324, // "%d times %d", as a teacher reads a question out
+
     // The parental lock's pages.
     txt_password = 100,
     txt_question = 101,

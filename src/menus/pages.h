@@ -10,7 +10,7 @@
 void sc_menu_1();
 // Settings (3): Sound & Music, Language, Back, Help with translation.
 void sc_menu_3();
-// Sound (4): the effects volume label, its slider, Back.
+// Sound (4): the effects volume label, its slider, Back, Read aloud.
 void sc_menu_4();
 // Colour choice (5): the six theme colours, marked or not, and Back.
 void sc_menu_5();

@@ -39,4 +39,17 @@ void audio_play_sound(SoundId sound, int /*priority*/, bool /*loop*/) {
 
 const std::vector<SoundPlay>& audio_plays() { return state().plays; }
 
+void speech_say(const std::string& text, const std::string& language, int group) {
+    const double gain = audio_group_is_loaded(group) ? state().master * audio_group_get_gain(group) : 0;
+    if (gain <= 0) return speech_stop();
+    state().said.push_back({text, language, gain, runtime().frame_count()});
+    runtime().host().speak(text, language, gain);
+}
+
+void speech_stop() { runtime().host().speech_stop(); }
+
+VoiceState speech_voice(const std::string& language) { return runtime().host().speech_voice(language); }
+
+const std::vector<Utterance>& speech_said() { return state().said; }
+
 } // namespace rt

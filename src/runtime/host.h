@@ -17,6 +17,9 @@ struct TextExtent {
     double width = 0, height = 0;
 };
 
+// Whether a host can speak a language: Unknown while it still looks.
+enum class VoiceState { Unknown, Present, Missing };
+
 // Which kind of host the game runs in: a desktop program or a web page.
 enum class HostKind { Desktop, Browser };
 
@@ -31,6 +34,14 @@ public:
     virtual bool load_sound_group(int group) = 0;
     // Plays a clip once at the given gain (master x group gain, 0..1).
     virtual void play_sound(SoundId sound, double gain) = 0;
+
+    // Speaks a text in a language (two letters) at gain 0..1, cutting off what
+    // it spoke before; never waits. Hosts without speech stay silent.
+    virtual void speak(const std::string& /*text*/, const std::string& /*language*/, double /*gain*/) {}
+    // Stops what is being spoken.
+    virtual void speech_stop() {}
+    // Whether the host has a voice for a language; it may not know yet.
+    virtual VoiceState speech_voice(const std::string& /*language*/) { return VoiceState::Missing; }
 
     // Display size in pixels, as the device reports it.
     virtual int display_width() = 0;

@@ -141,6 +141,7 @@ public:
         std::map<int, double> group_gain;
         std::map<int, bool> group_loaded;
         std::vector<SoundPlay> plays;
+        std::vector<Utterance> said;
     };
     AudioState& audio() { return audio_; }
 

@@ -28,6 +28,7 @@ struct Global {
     double Global_volume = 1;
     double Effect_volume = 1;
     double Music_volume = 1;
+    int Read_aloud = 0; // 1: questions and results are spoken
 
     // Parental lock state: 0 not set up, 1 locked, 2 declined, 3 unlocked
     int ParentAproval = 0;

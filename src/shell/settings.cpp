@@ -21,5 +21,6 @@ void Kestro_7_ini() {
     global.Effect_volume = gain(rt::ini_read_real("Volume", "Effect_volume", 1));
     global.Language = settings_whole(rt::ini_read_real("Language", "Language", 0));
     kestro().LanguageSaved = settings_whole(rt::ini_read_real("Language", "ManualSave", 0));
+    global.Read_aloud = settings_whole(rt::ini_read_real("Volume", "Read_aloud", 0)) == 1 ? 1 : 0;
     rt::ini_close();
 }

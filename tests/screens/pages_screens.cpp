@@ -35,6 +35,14 @@ std::vector<Screen> pages_screens() {
              global.Effect_volume = 0.6; // a middle level
              app.run(60);
          }},
+        // Read aloud on where the device has no voice: the row's longest state.
+        {"menu-sound-no-voice",
+         [](harness::App& app) {
+             app.host().device().voices = false;
+             global.Read_aloud = 1;
+             harness::open_page(app, 4);
+             app.run(60);
+         }},
         {"menu-colors",
          [](harness::App& app) {
              harness::open_page(app, 5);

@@ -35,6 +35,7 @@ void sc_pause(game_main& gm) {
 namespace {
 void show_result(game_main& gm, rt::SoundId sound, int win) {
     rt::audio_play_sound(sound, 1, false);
+    sc_result_shown(win);
     gm.Win = win;
     gm.alarm[alarm_overlay] = gm.WinAlarm;
 }

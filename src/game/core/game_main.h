@@ -50,6 +50,7 @@ struct game_main : rt::Instance, PaletteFields {
 
     // The question
     int Number_1 = 0, Number_2 = 0;
+    long QuestionNumber = 0, QuestionSpoken = 0; // each new question's number; the last one read aloud
     int Hint_R = 0, Hint_1 = 0, Hint_2 = 0;
     int HintRange = 0;
     std::array<int, 3> HintPosition{0, 1, 2}; // slots of Hint_1, Hint_2, Hint_R

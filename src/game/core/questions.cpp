@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "game/core/game_main.h"
+#include "localization/language.h"
+#include "menus/read_aloud.h"
 #include "runtime/random.h"
 
 namespace {
@@ -77,6 +79,7 @@ void sc_hint_offers(game_main& gm) {
 
     const int r = sc_product(gm);
     gm.Hint_R = r;
+    gm.QuestionNumber += 1; // every question gets its offers here, practice's too
     // Each loop ends: with spread 1 or more at least two values other than r
     // are admissible (r - 1 and r + 1, or 1 .. h + 1 when r is 0).
     const int h = std::max(1, gm.HintRange);
@@ -113,4 +116,16 @@ void sc_non_repetetive_number_list_connecting(game_main& gm) {
         gm.ConnectingN1[i] = left[i] + 1;
         gm.ConnectingN2[i] = right[i] + 1;
     }
+}
+
+void sc_question_shown(game_main& gm) {
+    if (gm.QuestionSpoken == gm.QuestionNumber) return;
+    gm.QuestionSpoken = gm.QuestionNumber;
+    sc_read_aloud(ltext_numbers(txt_spoken_question, gm.Number_1, gm.Number_2));
+}
+
+void sc_result_shown(int win) {
+    // The headline a result shows; a duel's, as its winner reads it.
+    static constexpr int headlines[] = {txt_finished, txt_times_up, txt_victory, txt_victory, txt_draw};
+    if (win >= 1 && win <= 5) sc_read_aloud(ltext(headlines[win - 1]));
 }

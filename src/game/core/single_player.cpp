@@ -10,6 +10,7 @@
 #include "game/core/fact_watch.h"
 #include "game/core/game_boxes.h"
 #include "game/core/game_main.h"
+#include "game/core/questions.h"
 #include "localization/language.h"
 #include "runtime/draw.h"
 #include "shell/global.h"
@@ -70,6 +71,7 @@ void sc_question_box(game_main& gm, double text_scale) {
     rt::draw_set_halign(rt::HAlign::Center);
     rt::draw_set_valign(rt::VAlign::Middle);
     const std::string question = std::to_string(gm.Number_1) + gm.TXT_multiplier + std::to_string(gm.Number_2) + "= ";
+    sc_question_shown(gm);
     // Large questions at three times the base scale would run out of the box:
     // shrink to fit the longest answer, so the size holds while typing.
     const double fit = question_fill * gm.RWRL / global.SCME / rt::string_width(question + "888");

@@ -8,6 +8,7 @@
 #include "assets/assets.h"
 #include "game/core/game_boxes.h"
 #include "game/core/game_main.h"
+#include "game/core/questions.h"
 #include "game/modes/duel_half.h"
 #include "localization/language.h"
 #include "runtime/draw.h"
@@ -81,6 +82,7 @@ void question_box(game_main& gm, Side s) {
         std::to_string(gm.Number_1) + gm.TXT_multiplier + std::to_string(gm.Number_2) + "= " + s.typed;
     const double scale = 2 / global.SCME;
     rt::draw_text_transformed(x, y + question_drop / global.SCME, text, scale, scale, duel_turn(s.half));
+    sc_question_shown(gm); // once for both halves
 }
 
 void overlay(game_main& gm, Side s) {

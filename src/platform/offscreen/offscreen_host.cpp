@@ -69,6 +69,22 @@ rt::TextExtent OffscreenHost::measure_text(rt::FontId font, std::string_view tex
 bool OffscreenHost::load_sound_group(int /*group*/) { return true; }
 void OffscreenHost::play_sound(rt::SoundId /*sound*/, double /*gain*/) {}
 
+void OffscreenHost::speak(const std::string& text, const std::string& language, double gain) {
+    if (!device_.espeak) return;
+    if (!impl_->speaker) {
+        std::atomic<std::size_t>& count = impl_->spoken_samples;
+        impl_->speaker = std::make_unique<espeak::Speaker>(
+            [&count](const espeak::Speech& s, double) { count += s.samples.size(); });
+    }
+    impl_->speaker->say(text, language, gain);
+}
+
+rt::VoiceState OffscreenHost::speech_voice(const std::string&) {
+    return device_.voices ? rt::VoiceState::Present : rt::VoiceState::Missing;
+}
+
+std::size_t OffscreenHost::speech_samples() const { return impl_->spoken_samples; }
+
 void OffscreenHost::window_set_size(int w, int h) {
     window_.width = w;
     window_.height = h;

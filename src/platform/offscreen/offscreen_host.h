@@ -23,6 +23,8 @@ struct DeviceSpec {
     bool network = true;
     double fps_real = 240;
     bool storage_blocked = false; // as a browser that refuses storage: nothing is read or kept
+    bool voices = true;           // a voice for every language (speech is recorded, not heard)
+    bool espeak = false;          // speech synthesised by libespeak-ng on its worker, as on the desktop
 };
 
 // Common devices: a phone, a tablet and a desktop with a 1920 x 1080 screen.
@@ -68,6 +70,10 @@ public:
     rt::TextExtent measure_text(rt::FontId font, std::string_view text) override;
     bool load_sound_group(int group) override;
     void play_sound(rt::SoundId sound, double gain) override;
+    void speak(const std::string& text, const std::string& language, double gain) override;
+    rt::VoiceState speech_voice(const std::string& language) override;
+    // Samples synthesised so far with `espeak` (the worker may still be at work).
+    std::size_t speech_samples() const;
     int display_width() override { return device_.display_width; }
     int display_height() override { return device_.display_height; }
     bool is_android() override { return device_.android; }

@@ -1,9 +1,11 @@
 #pragma once
 // The offscreen host's private parts, shared by its source files.
+#include <atomic>
 #include <memory>
 #include <string>
 
 #include "platform/offscreen/offscreen_host.h"
+#include "platform/espeak/speaker.h"
 #include "platform/offscreen/canvas.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/storage.h"
@@ -22,6 +24,10 @@ struct OffscreenHost::Impl {
     bool owns_dir;
     // Made on the first render and kept, so its caches serve later frames.
     std::unique_ptr<Canvas> canvas;
+    // With DeviceSpec::espeak: the desktop's synthesiser, its samples counted, not
+    // heard (the count outlives the worker that adds to it).
+    std::atomic<std::size_t> spoken_samples{0};
+    std::unique_ptr<espeak::Speaker> speaker;
 };
 
 } // namespace offscreen

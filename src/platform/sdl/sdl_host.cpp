@@ -120,6 +120,7 @@ SdlHost::SdlHost() : storage_(std::string{}) {
 
 SdlHost::~SdlHost() {
     renderer_.reset();
+    speaker_.reset();
     audio_.reset();
     fonts_.reset();
     if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
@@ -144,6 +145,27 @@ rt::TextExtent SdlHost::measure_text(rt::FontId font, std::string_view text) {
 bool SdlHost::load_sound_group(int group) { return audio().load_group(group); }
 
 void SdlHost::play_sound(rt::SoundId sound, double gain) { audio().play(sound, gain); }
+
+espeak::Speaker& SdlHost::speaker() {
+    if (!speaker_) {
+        Audio& out = audio(); // made here, on the game's thread, before the worker plays into it
+        speaker_ = std::make_unique<espeak::Speaker>(
+            [&out](const espeak::Speech& s, double gain) { out.play_speech(s.samples, s.rate, gain); });
+    }
+    return *speaker_;
+}
+
+void SdlHost::speak(const std::string& text, const std::string& language, double gain) {
+    speaker().say(text, language, gain);
+}
+
+void SdlHost::speech_stop() {
+    if (!speaker_) return;
+    speaker_->cancel();
+    audio().stop_speech();
+}
+
+rt::VoiceState SdlHost::speech_voice(const std::string& language) { return speaker().voice(language); }
 
 int SdlHost::display_width() {
     SDL_DisplayMode m{};

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/espeak/speaker.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/device.h"
 #include "platform/sdl/fit.h"
@@ -38,6 +39,10 @@ public:
     rt::TextExtent measure_text(rt::FontId font, std::string_view text) override;
     bool load_sound_group(int group) override;
     void play_sound(rt::SoundId sound, double gain) override;
+    // Speech: libespeak-ng on its worker, played through the game's audio.
+    void speak(const std::string& text, const std::string& language, double gain) override;
+    void speech_stop() override;
+    rt::VoiceState speech_voice(const std::string& language) override;
     int display_width() override;
     int display_height() override;
     bool is_android() override { return false; }
@@ -68,12 +73,14 @@ private:
     // Fonts and sounds come from the running runtime's table, known once it calls.
     Fonts& fonts();
     Audio& audio();
+    espeak::Speaker& speaker();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_renderer_ = nullptr;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Audio> audio_;
+    std::unique_ptr<espeak::Speaker> speaker_; // plays into audio_: goes first
     Storage storage_;
     Connectivity net_;
     std::map<long long, long long> fingers_; // SDL's finger id -> the runtime's

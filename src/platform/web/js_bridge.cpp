@@ -31,6 +31,15 @@ EM_JS(int, tt_js_audio_define, (int id, const float* samples, int count, int rat
 EM_JS(void, tt_js_audio_play, (int id, double gain), {
     ttWeb.audioPlay(id, gain);
 });
+EM_JS(void, tt_js_speech_say, (const char* text, int len, const char* lang, int lang_len, double gain), {
+    ttWeb.speechSay(ttWeb.text(HEAPU8, text, len), ttWeb.text(HEAPU8, lang, lang_len), gain);
+});
+EM_JS(void, tt_js_speech_stop, (), {
+    ttWeb.speechStop();
+});
+EM_JS(int, tt_js_speech_voice, (const char* lang, int len), {
+    return ttWeb.speechVoice(ttWeb.text(HEAPU8, lang, len));
+});
 EM_JS(int, tt_js_storage_read, (const char* name, int len), {
     return ttWeb.storageRead(ttWeb.text(HEAPU8, name, len));
 });
@@ -118,6 +127,14 @@ bool js_audio_define(int id, const float* samples, std::size_t count, int rate) 
     return tt_js_audio_define(id, samples, static_cast<int>(count), rate) != 0;
 }
 void js_audio_play(int id, double gain) { tt_js_audio_play(id, gain); }
+
+void js_speech_say(std::string_view text, std::string_view language, double gain) {
+    tt_js_speech_say(text.data(), static_cast<int>(text.size()), language.data(), static_cast<int>(language.size()), gain);
+}
+void js_speech_stop() { tt_js_speech_stop(); }
+int js_speech_voice(std::string_view language) {
+    return tt_js_speech_voice(language.data(), static_cast<int>(language.size()));
+}
 bool js_storage_read(std::string_view name, std::string& out) {
     return take(tt_js_storage_read(name.data(), len_of(name)), out);
 }

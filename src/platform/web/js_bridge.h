@@ -30,6 +30,13 @@ void js_render(const EncodedFrame& frame, const std::vector<int>& clips, const s
 bool js_audio_define(int id, const float* samples, std::size_t count, int rate);
 void js_audio_play(int id, double gain);
 
+// Speech through the browser's synthesis: a text in a language at gain 0..1,
+// cutting off the one before; stop; whether a language has a voice (0 not
+// known yet, 1 yes, 2 no).
+void js_speech_say(std::string_view text, std::string_view language, double gain);
+void js_speech_stop();
+int js_speech_voice(std::string_view language);
+
 // The settings text under one key; nothing if absent or unreadable.
 bool js_storage_read(std::string_view name, std::string& out);
 // Replaces the text under one key in a single step; false if refused.

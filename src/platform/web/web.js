@@ -8,6 +8,7 @@ import * as device from './device.js';
 import * as digest from './lockcode.js';
 import { attachInput } from './input.js';
 import * as render from './render.js';
+import * as speech from './speech.js';
 import * as sprites from './sprites.js';
 import * as text from './text.js';
 import { images } from './build-info.js';
@@ -28,6 +29,10 @@ const ttWeb = {
   paintStats: render.paintStats,
   audioDefine: audio.audioDefine,
   audioPlay: audio.audioPlay,
+  speechSay: speech.speechSay,
+  speechStop: speech.speechStop,
+  speechVoice: speech.speechVoice,
+  speechStats: speech.speechStats,
   storageRead: device.storageRead,
   storageWrite: device.storageWrite,
   language: device.language,

@@ -94,6 +94,17 @@ bool WebHost::load_sound_group(int group) {
 
 void WebHost::play_sound(rt::SoundId sound, double gain) { js_audio_play(sound, gain); }
 
+void WebHost::speak(const std::string& text, const std::string& language, double gain) {
+    js_speech_say(text, language, gain);
+}
+
+void WebHost::speech_stop() { js_speech_stop(); }
+
+rt::VoiceState WebHost::speech_voice(const std::string& language) {
+    const int state = js_speech_voice(language);
+    return state == 1 ? rt::VoiceState::Present : state == 2 ? rt::VoiceState::Missing : rt::VoiceState::Unknown;
+}
+
 std::string WebHost::language() { return js_language(); }
 
 bool WebHost::network_connected() { return js_online(); }

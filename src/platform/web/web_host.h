@@ -30,6 +30,9 @@ public:
     rt::TextExtent measure_text(rt::FontId font, std::string_view text) override;
     bool load_sound_group(int group) override;
     void play_sound(rt::SoundId sound, double gain) override;
+    void speak(const std::string& text, const std::string& language, double gain) override;
+    void speech_stop() override;
+    rt::VoiceState speech_voice(const std::string& language) override;
     int display_width() override { return width_; }
     int display_height() override { return height_; }
     // Phones and tablets report their size unswapped, as the canvas does.

@@ -21,17 +21,21 @@ for (const e of engines) if (!drivers[e]) throw new Error(`TT_ENGINES: no engine
 // Engines that play sound get a private null sink for the session.
 const wantsSink = new Set(['firefox', 'webkit']);
 
-export async function launch(engine, { width, height, dpr = 1, touch = true }) {
-  const pulse = wantsSink.has(engine) ? await startPulse() : null;
+// speech: the engine may use the system's speech service (Chromium only with
+// a switch), and plays into a sink of its own in every engine.
+export async function launch(engine, { width, height, dpr = 1, touch = true, speech = false }) {
+  const pulse = wantsSink.has(engine) || speech ? await startPulse() : null;
   let b;
   try {
-    b = await drivers[engine].launch({ width, height, dpr, touch, sound: pulse ? pulse.env : {} });
+    b = await drivers[engine].launch({ width, height, dpr, touch, speech, sound: pulse ? pulse.env : {} });
   } catch (e) {
     if (pulse) await pulse.stop();
     throw e;
   }
   const close = b.close;
   return Object.assign(b, {
+    // What a recorder needs to listen to the sink (parec -d tt.monitor), if there is one.
+    soundEnv: pulse ? pulse.env : null,
     // Resolves with fn(arg) once it is truthy, checked at each frame.
     waitForFunction: (fn, arg, { timeout = 10000 } = {}) => b.run(waitExpression(fn, arg, timeout)),
     close: async () => {
