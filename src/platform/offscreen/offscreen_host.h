@@ -23,6 +23,7 @@ struct DeviceSpec {
     bool network = true;
     double fps_real = 240;
     bool storage_blocked = false; // as a browser that refuses storage: nothing is read or kept
+    double pixel_ratio = 1;       // device pixels per CSS pixel, as a browser reports it
 };
 
 // Common devices: a phone, a tablet and a desktop with a 1920 x 1080 screen.
@@ -71,6 +72,7 @@ public:
     int display_width() override { return device_.display_width; }
     int display_height() override { return device_.display_height; }
     bool is_android() override { return device_.android; }
+    double pixel_ratio() override { return device_.pixel_ratio; }
     rt::HostKind host_kind() override { return device_.host; }
     std::string language() override { return device_.language; }
     bool network_connected() override { return device_.network; }
