@@ -10,6 +10,7 @@
 import * as chromium from './chromium.mjs';
 import * as firefox from './firefox.mjs';
 import * as webkit from './webkit.mjs';
+import { scaled } from '../time.mjs';
 import { waitExpression } from './common.mjs';
 import { startPulse } from './pulse.mjs';
 
@@ -33,7 +34,7 @@ export async function launch(engine, { width, height, dpr = 1, touch = true }) {
   const close = b.close;
   return Object.assign(b, {
     // Resolves with fn(arg) once it is truthy, checked at each frame.
-    waitForFunction: (fn, arg, { timeout = 10000 } = {}) => b.run(waitExpression(fn, arg, timeout)),
+    waitForFunction: (fn, arg, { timeout = 10000 } = {}) => b.run(waitExpression(fn, arg, scaled(timeout))),
     close: async () => {
       try {
         await close();
