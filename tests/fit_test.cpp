@@ -13,6 +13,8 @@
 #include "assets/assets.h"
 #include "harness/fit.h"
 #include "screens/screens.h"
+#include "runtime/draw.h"
+#include "shell/text_fit.h"
 
 namespace {
 
@@ -99,6 +101,24 @@ TEST(FitCheck, NamesCrossingsLayersAndEdges) {
         }
         ASSERT_FALSE(found.empty()) << c.what;
         EXPECT_EQ(found.front().fault.substr(0, c.fault.size()), c.fault) << c.what << ": " << found.front().fault;
+    }
+}
+
+// The fit measures a text at the size the renderer draws it: rounded to whole
+// pixels, a small text would otherwise come out wider than measured. Across
+// box widths of a few pixels' steps, every fitted text keeps inside the
+// check's side margin as drawn.
+TEST(FitCheck, AFittedTextKeepsItsMarginAtTheSizeItIsDrawn) {
+    harness::App app(offscreen::phone());
+    app.run(1);
+    rt::draw_set_font(fo_big);
+    for (const char* text : {"Time run", "Неправильно", "Hard speed run"}) {
+        for (double w = 60; w <= 420; w += 1.5) {
+            const double s = fit_scale(text, w, 1000, 100);
+            const rt::TextCmd cmd{fo_big, text, 500, 500, s, s, 0, rt::HAlign::Center, rt::VAlign::Middle, rt::c_black, 1};
+            const offscreen::TextInk ink = app.host().text_ink(cmd, 1);
+            EXPECT_LE(ink.x2 - ink.x1, (1 - 2 * harness::fit_margin_x) * w) << text << " in a box " << w << " px wide";
+        }
     }
 }
 

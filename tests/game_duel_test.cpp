@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "game/core/screens.h"
 #include "harness/duel_play.h"
 #include "harness/game_play.h"
+#include "screens/screens.h"
 #include "shell/global.h"
 
 namespace {
@@ -213,6 +217,24 @@ TEST(DuelCourse, TenQuestionsDecideIt) {
                   texts_reading(fresh, "Number of points: " + std::to_string(10 - top_points), false)[0].y);
         EXPECT_GT(texts_reading(fresh, c.top_headline, true)[0].y,
                   texts_reading(fresh, "Number of points: " + std::to_string(top_points), true)[0].y);
+        // Each line at the middle of its half of its player's result box.
+        for (const bool top : {true, false}) {
+            const rt::TextCmd headline = texts_reading(fresh, top ? c.top_headline : c.bottom_headline, top)[0];
+            const rt::TextCmd points = texts_reading(
+                fresh, "Number of points: " + std::to_string(top ? top_points : 10 - top_points), top)[0];
+            const rt::RectCmd* box = nullptr; // the smallest opaque white box under the headline
+            for (const auto& item : fresh.frame().items)
+                if (const auto* r = std::get_if<rt::RectCmd>(&item.cmd);
+                    r && r->color == gm.ColorW && r->alpha >= 1 && headline.y > r->y1 && headline.y < r->y2 &&
+                    (!box || r->y2 - r->y1 < box->y2 - box->y1))
+                    box = r;
+            ASSERT_TRUE(box) << c.winners;
+            const double quarter = (box->y2 - box->y1) / 4, mid = (box->y1 + box->y2) / 2;
+            EXPECT_NEAR(headline.y, top ? mid + quarter : mid - quarter, 0.5) << c.winners;
+            EXPECT_NEAR(points.y, top ? mid - quarter : mid + quarter, 0.5) << c.winners;
+            EXPECT_NEAR(headline.x, (box->x1 + box->x2) / 2, 0.5);
+            EXPECT_NEAR(points.x, (box->x1 + box->x2) / 2, 0.5);
+        }
         for (const char* key : {"<", ">", "1"}) EXPECT_TRUE(texts_reading(fresh, key, false).empty()) << key;
 
         // Under the overlay no key, offer or end button reacts.
@@ -324,6 +346,53 @@ TEST_F(Duel, OneReleaseActsOnceWhicheverPlayerMadeIt) {
     harness::tap_duel_end(app);
     EXPECT_EQ(gm.GMenu, screen_game_menu);
     EXPECT_EQ(plays_of(app, snd_back), 1);
+}
+
+// The end button stands between the two question boxes, 20 layout units from
+// each: at its full size where the screen leaves room, and where a short screen
+// brings the boxes closer, exactly as large as that gap allows (never smaller).
+TEST(DuelEnd, TheEndButtonFillsTheRoomBetweenTheQuestionBoxes) {
+    std::vector<offscreen::DeviceSpec> sizes{offscreen::phone(), offscreen::tablet(), offscreen::desktop()};
+    for (const auto& d : screens::browser_devices()) sizes.push_back(d.described);
+    // And a seeded sweep of shapes as the browser tests draw them (1.2 to 2.3 times as tall as wide).
+    const char* given = std::getenv("TT_SEED");
+    const uint32_t seed = given && *given ? static_cast<uint32_t>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
+    std::printf("duel end button: seed %u (replay with TT_SEED=%u)\n", seed, seed);
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> across(300, 1600);
+    std::uniform_real_distribution<double> shape(1.2, 2.3);
+    for (int i = 0; i < 24; ++i) {
+        offscreen::DeviceSpec d = offscreen::phone();
+        d.display_width = across(rng);
+        d.display_height = static_cast<int>(d.display_width * shape(rng));
+        sizes.push_back(d);
+    }
+    int smaller = 0;
+    for (const auto& device : sizes) {
+        harness::App app(device, 3);
+        game_main& gm = harness::start_duel(app, "Choice");
+        app.run(1);
+        const std::string where = std::to_string(device.display_width) + "x" + std::to_string(device.display_height);
+        const rt::RectCmd* end = nullptr;
+        double above = -1e9, below = 1e9; // the question boxes' inner edges
+        for (const auto& item : app.frame().items) {
+            const auto* r = std::get_if<rt::RectCmd>(&item.cmd);
+            if (!r || item.pass != rt::Pass::Scene) continue;
+            if (r->color == gm.Color4) end = r;
+            const bool upper = r->y1 + r->y2 < global.Camera_h;
+            if (r->color == gm.Color1 && upper) above = std::max(above, r->y2);
+            if (r->color == gm.Color1 && !upper) below = std::min(below, r->y1);
+        }
+        ASSERT_TRUE(end) << where << " (seed " << seed << ")";
+        const double gap = 20 / global.SCMR, full = gm.RHE / global.SCMR, h = end->y2 - end->y1;
+        EXPECT_NEAR((end->y1 + end->y2) / 2, global.Camera_h / 2, 0.5) << where;
+        EXPECT_NEAR((end->x1 + end->x2) / 2, global.Camera_w / 2, 0.5) << where;
+        EXPECT_NEAR(h, std::clamp(below - above - 2 * gap, 0.0, full), 0.5) << where;
+        EXPECT_GE(end->y1 - above, gap - 0.5) << where;
+        EXPECT_GE(below - end->y2, gap - 0.5) << where;
+        smaller += h < full - 0.5;
+    }
+    EXPECT_GT(smaller, 0) << "some screen of the list is short enough to make the button smaller";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "assets/assets.h"
 #include "game/core/game_main.h"
+#include "game/core/menu_hint.h"
 #include "game/core/screens.h"
 #include "harness/game_play.h"
 #include "localization/language.h"
@@ -23,6 +24,17 @@ protected:
     harness::App app{offscreen::phone(), 11};
     game_main& gm = harness::enter_game(app);
 };
+
+// A text's words, whatever breaks its lines.
+std::string words(const std::string& text) {
+    std::string out;
+    for (const char ch : text) out += ch == '\n' ? ' ' : ch;
+    std::string squeezed;
+    for (const char ch : out)
+        if (ch != ' ' || (!squeezed.empty() && squeezed.back() != ' ')) squeezed += ch;
+    while (!squeezed.empty() && squeezed.back() == ' ') squeezed.pop_back();
+    return squeezed;
+}
 
 // Layout centres of the option boxes: Choice, Write, Small, Large.
 constexpr double left = -700, right = 700, style_row = 510, difficulty_row = 1230;
@@ -80,10 +92,14 @@ TEST_F(GameMenu, ModeBoxesSetLocksAndDescription) {
         EXPECT_EQ(gm.Difficulty, c.difficulty);
         EXPECT_EQ(gm.DifficultyMultiplies, c.multiplies);
         EXPECT_EQ(gm.TXX[0], ltext(c.description));
-        const auto shown = app.find_text(ltext(c.description));
+        // Shown with its words as written; a phone may break its lines elsewhere.
+        const rt::TextCmd* shown = nullptr;
+        for (const auto& item : app.frame().items)
+            if (const auto* t = std::get_if<rt::TextCmd>(&item.cmd); t && words(t->text) == words(ltext(c.description)))
+                shown = t;
         ASSERT_TRUE(shown);
-        EXPECT_EQ(shown->cmd.color, gm.ColorW);
-        EXPECT_EQ(shown->cmd.font, fo_text);
+        EXPECT_EQ(shown->color, gm.ColorW);
+        EXPECT_EQ(shown->font, fo_text);
     }
 }
 
@@ -103,17 +119,42 @@ TEST_F(GameMenu, LockedBoxesTurnBlackAndIgnoreTaps) {
     ASSERT_TRUE(press(app, "Write"));
     EXPECT_EQ(gm.Style, 0);
 
-    // A free mode afterwards: free boxes, nothing highlighted, a silent Start.
+    // A free mode afterwards: free boxes, nothing highlighted; Start starts
+    // nothing and changes no choice, but clicks and flashes each row still to
+    // choose for a moment.
     ASSERT_TRUE(press(app, "Endless game"));
     for (double x : {left, right})
         for (double y : {style_row, difficulty_row}) EXPECT_EQ(fill_at(app, x, y), gm.Color2);
-    const int before = static_cast<int>(app.plays().size());
+    const int first = plays_of(app, snd_click);
     ASSERT_TRUE(press(app, "Start"));
     EXPECT_EQ(gm.GMenu, screen_game_menu);
-    EXPECT_EQ(static_cast<int>(app.plays().size()), before);
+    EXPECT_EQ(plays_of(app, snd_click), first + 1);
+    EXPECT_EQ(gm.Style, 0);
+    EXPECT_EQ(gm.Difficulty, 0);
+    EXPECT_EQ(gm.GameMode, 1);
+    // The rows blink: lit, dark, lit again, then stay dark.
+    auto lit = [&](double row) { return fill_at(app, left, row) == gm.Color2S && fill_at(app, right, row) == gm.Color2S; };
+    int lit_frames = 0, changes = 0;
+    bool was = lit(style_row);
+    for (int f = 0; f < start_hint_frames + 10; ++f) {
+        EXPECT_EQ(lit(style_row), lit(difficulty_row)) << f;
+        lit_frames += lit(style_row);
+        changes += lit(style_row) != was;
+        was = lit(style_row);
+        app.run(1);
+    }
+    EXPECT_GE(lit_frames, start_hint_frames / 3);
+    EXPECT_GE(changes, 3);
+    EXPECT_FALSE(lit(style_row));
+    EXPECT_EQ(fill_at(app, left, style_row), gm.Color2);
+
     ASSERT_TRUE(press(app, "Write"));
     ASSERT_TRUE(press(app, "Start"));
     EXPECT_EQ(gm.GMenu, screen_game_menu) << "no difficulty yet";
+    EXPECT_EQ(plays_of(app, snd_click), first + 3);
+    EXPECT_TRUE(lit(difficulty_row));
+    EXPECT_EQ(fill_at(app, left, style_row), gm.Color2) << "the chosen style does not flash";
+    EXPECT_EQ(fill_at(app, right, style_row), gm.Color2S);
     ASSERT_TRUE(press(app, "Small multiplier"));
     EXPECT_EQ(gm.DifficultyRange, 100);
     ASSERT_TRUE(press(app, "Start"));

@@ -10,6 +10,8 @@
 #include "game/core/game_main.h"
 #include "game/core/screens.h"
 #include "harness/game_play.h"
+#include "localization/language.h"
+#include "screens/screens.h"
 #include "runtime/draw.h"
 #include "shell/global.h"
 
@@ -109,6 +111,32 @@ TEST_F(Quiz, ChoiceRecordsEveryPickUnjudgedAndTheResultsMarkThem) {
     ASSERT_TRUE(press(app, "Continue"));
     EXPECT_EQ(gm.GMenu, screen_game_menu);
     EXPECT_EQ(app.plays().back().sound, snd_back);
+}
+
+// "Correct" and "Wrong" stand in one column at one size, in every language
+// (a long word for "Wrong" does not make it smaller than "Correct").
+TEST(QuizResults, CorrectAndWrongShareOneSizeInEveryLanguage) {
+    for (const auto& language : screens::languages()) {
+        offscreen::DeviceSpec d = offscreen::phone();
+        d.language = language;
+        harness::App app(d, 5);
+        game_main& gm = harness::enter_game(app);
+        ASSERT_TRUE(press(app, txt_choice));
+        ASSERT_TRUE(press(app, txt_quiz));
+        ASSERT_TRUE(press(app, txt_start));
+        for (int q = 0; q < 10; ++q) {
+            harness::tap_offer(app, q % 2 == 0 ? 0 : 2); // wrong, right, ...
+            app.settle();
+            app.run(1);
+        }
+        ASSERT_EQ(gm.GMenu, screen_quiz_result) << language;
+        std::vector<double> scales;
+        for (const auto& item : app.frame().items)
+            if (const auto* t = std::get_if<rt::TextCmd>(&item.cmd))
+                if (t->text == ltext(txt_correct) || t->text == ltext(txt_wrong)) scales.push_back(t->yscale);
+        ASSERT_EQ(scales.size(), 10u) << language;
+        for (const double s : scales) EXPECT_DOUBLE_EQ(s, scales.front()) << language;
+    }
 }
 
 TEST_F(Quiz, TypedEntriesAreKeptAsTypedAndJudgedByTheirNumber) {

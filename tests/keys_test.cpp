@@ -172,6 +172,18 @@ TEST_F(Keyboard, ChoiceKeysPickTheLeftMiddleAndRightOffers) {
     EXPECT_EQ(gm.Round, 2);
 }
 
+// The results' rows only show: the focus passes over them, so Continue is the
+// first stop however many answers were wrong.
+TEST_F(Keyboard, QuizResultsContinueIsOneTabAway) {
+    game_main& gm = start("Choice", "Quiz");
+    ASSERT_EQ(gm.GMenu, 4);
+    for (int q = 0; q < 10; ++q) press(app, digit(gm.HintPosition[0] + 1)); // a wrong offer each time
+    ASSERT_EQ(gm.GMenu, -2);
+    press(app, Key::Tab);
+    press(app, Key::Enter);
+    EXPECT_EQ(gm.GMenu, 0);
+}
+
 TEST_F(Keyboard, TheGameMenuShowsItsFocusOnlyAfterAKeyAndDropsItWithItsScreen) {
     harness::enter_game(app);
     const rt::Color frame = harness::controller(app).ColorB;

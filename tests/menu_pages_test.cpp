@@ -9,6 +9,7 @@
 #include "runtime/draw.h"
 #include "localization/language.h"
 #include "menus/links.h"
+#include "screens/screens.h"
 #include "shell/cloud.h"
 #include "shell/kestro.h"
 #include "shell/scenes.h"
@@ -227,6 +228,31 @@ TEST(MenuPages, TheLogoStaysAboveTheFirstButtonAndInsideTheScreen) {
         EXPECT_LE(bottom, 800) << device.display_width;
         EXPECT_GE(left, 0) << device.display_width;
         EXPECT_LE(right, gw) << device.display_width;
+    }
+}
+
+// However narrow the screen, a menu button keeps beside it what a phone keeps
+// beside the 1500 wide ones (114 of its 1728 GUI units), on the main menu and
+// the settings page, at every size of the browser's list.
+TEST(MenuPages, ButtonsKeepThePhonesSideMarginOnNarrowScreens) {
+    constexpr double side = 114;
+    std::vector<offscreen::DeviceSpec> sizes{offscreen::phone()};
+    for (const auto& d : screens::browser_devices()) sizes.push_back(d.described);
+    for (const auto& device : sizes) {
+        for (const int page : {1, 3}) {
+            App app(device);
+            harness::open_page(app, page);
+            const double gw = gui_w();
+            int buttons = 0;
+            for (const auto& item : app.frame().items)
+                if (const auto* r = std::get_if<rt::RectCmd>(&item.cmd);
+                    r && item.pass == rt::Pass::Gui && r->color == kestro().ColorMenu && r->alpha == 1) {
+                    ++buttons;
+                    EXPECT_GE(r->x1, side - 0.5) << device.display_width << "x" << device.display_height << " page " << page;
+                    EXPECT_LE(r->x2, gw - side + 0.5) << device.display_width << "x" << device.display_height;
+                }
+            EXPECT_GE(buttons, 3) << device.display_width << "x" << device.display_height << " page " << page;
+        }
     }
 }
 

@@ -37,8 +37,10 @@ fraction() { # fraction FILE REGION FX
     convert "$1" -crop "$2" +repage -colorspace Gray -fx "$3" -format '%[fx:mean]' info:
 }
 # The same on the colour image: pixels near the main colour rgb(89, 192, 240).
-blue_fx='(abs(r*255-89) < 24 && abs(g*255-192) < 24 && abs(b*255-240) < 24) ? 1 : 0'
-blue() { convert "$1" -crop "$2" +repage -fx "$blue_fx" -format '%[fx:mean]' info:; }
+blue() {
+    convert "$1" -crop "$2" +repage -alpha off -fuzz 9% -transparent 'rgb(89,192,240)' -alpha extract -negate \
+        -format '%[fx:mean]' info:
+}
 ge() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
 # A point of the GUI layer (2160 x 3840 units on this screen) in window pixels.
 gx() { echo $(( $1 * ww / 2160 )); }
@@ -56,7 +58,7 @@ ge "$white" 0.6 || fail "the intro is not on white"
     fail "a Czech first start stored another language"
 
 # 2. After the intro's 171 frames the lock page asks whether to set up a lock.
-for _ in $(seq 40); do
+for _ in $(seq "$(polls 10 0.25)"); do
     alive
     shot "$work/lock.png"
     panel=$(blue "$work/lock.png" "${ww}x$(( wh / 12 ))+0+0")
@@ -72,20 +74,19 @@ grep -q '^Language=1$' "$ini" && grep -q '^LanguageNumber=9$' "$ini" && grep -q 
 
 # 3. "No" (right of the centre, 300 below it) leads to the main menu.
 xdotool mousemove --window "$win" "$(gx 1580)" "$(gy 2220)" click 1
-for _ in $(seq 40); do
+for _ in $(seq "$(polls 4 0.1)"); do
     alive
     grep -q '^Enable=2$' "$ini" 2>/dev/null && break
     sleep 0.1
 done
 grep -q '^Enable=2$' "$ini" || fail "\"No\" did not store the declined lock"
-sleep 1 # clouds drift in at the first half-second tick of the menu
 
 # 4. The main menu: white, its buttons in the main colour, clouds, the version lines.
 vw=$(( ww * 45 / 100 )) vh=$(( wh * 8 / 100 ))
 version_region="${vw}x${vh}+$(( ww - vw ))+$(( wh - vh ))"
 version_fx='(u > 0.35 && u < 0.85) ? 1 : 0'
 v=0 grey=0
-for _ in $(seq 40); do
+for _ in $(seq "$(polls 10 0.25)"); do
     alive
     shot "$work/a.png"
     v=$(fraction "$work/a.png" "$version_region" "$version_fx")
@@ -140,7 +141,7 @@ for locale in en_US.UTF-8:0 de_DE.UTF-8:2 sk_SK.UTF-8:3 pl_PL.UTF-8:4 es_ES.UTF-
               it_IT.UTF-8:7 pt_PT.UTF-8:8 uk_UA.UTF-8:9; do
     index=${locale##*:} locale=${locale%:*}
     first_start "$locale"
-    for _ in $(seq 100); do
+    for _ in $(seq "$(polls 10 0.1)"); do
         alive
         grep -q '^ManualSave=1$' "$ini" 2>/dev/null && break
         sleep 0.1
@@ -151,7 +152,7 @@ for locale in en_US.UTF-8:0 de_DE.UTF-8:2 sk_SK.UTF-8:3 pl_PL.UTF-8:4 es_ES.UTF-
     e2e_stop
 done
 first_start ja_JP.UTF-8
-sleep 1.5
+sleep "$(scaled 1.5)" # as long as the other languages took at most to write theirs
 alive
 [[ ! -e $ini ]] || fail "a Japanese first start wrote config.ini: $(cat "$ini")"
 echo "japanese first start: nothing written"

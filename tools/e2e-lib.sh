@@ -5,12 +5,14 @@
 #                           sets app_pid
 #   alive                   fails when the game has exited
 #   e2e_stop                ends the game
-#   e2e_window              waits up to 10 s for the window named "Times Tables"; sets win
+#   e2e_window              waits up to 10 s (stretched on a busy machine, tools/time-scale.sh)
+#                           for the window named "Times Tables"; sets win
 #   geometry                the window's place and size: sets wx wy ww wh
 #   e2e_sized               waits until the game has sized its window (portrait) and
 #                           placed it; sets wx wy ww wh
 #   mode_count              prints how many game modes the screen table has
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/time-scale.sh"
 
 e2e_begin() {
     e2e_name=$1 bin=$2
@@ -45,13 +47,13 @@ e2e_stop() { stop_pid "$app_pid"; app_pid=''; }
 
 e2e_window() {
     win=''
-    for _ in $(seq 200); do
+    for _ in $(seq "$(polls 10 0.05)"); do
         alive
         win=$(xdotool search --name "^Times Tables$" 2>/dev/null | head -n 1 || true)
         [[ -n $win ]] && return 0
         sleep 0.05
     done
-    fail "no window named \"Times Tables\" within 10 s"
+    fail "no window named \"Times Tables\" within $(scaled 10) s"
 }
 
 geometry() {
@@ -60,14 +62,20 @@ geometry() {
 }
 
 e2e_sized() {
-    for _ in $(seq 100); do
+    for _ in $(seq "$(polls 5 0.05)"); do
         alive
         geometry
         (( wh > ww && wh > 960 )) && break
         sleep 0.05
     done
-    sleep 0.2 # the game centres its window a frame after sizing it
-    geometry
+    # The game centres its window a frame after sizing it: until it rests.
+    local was=''
+    for _ in $(seq "$(polls 2 0.1)"); do
+        sleep 0.1
+        geometry
+        [[ "$wx $wy $ww $wh" == "$was" ]] && break
+        was="$wx $wy $ww $wh"
+    done
 }
 
 # The modes are the rows of the table of modes in src/game/core/screens.h, one per line.

@@ -2,7 +2,9 @@
 # Odd settings files on the real desktop game under Xvfb. Each case starts the
 # game on a hand-made config.ini: the window must show within 3 s with the
 # intro (the first screen), the game must end on SIGTERM, and the file must be
-# what the case promises afterwards.
+# what the case promises afterwards. Every wait is for what the case expects
+# on the screen or in the file, its time-out stretched on a busy machine
+# (tools/time-scale.sh, TT_TIME_SCALE).
 #   digest   a stored lock code that is no digest, or one of huge cost: the lock question, the file untouched
 #   fifo     config.ini a FIFO, or a link to one: no hang, nothing written through
 #   leftover temporary files of a killed write: gone after the start
@@ -33,6 +35,7 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "settings-cases: FAIL: $*" >&2; exit 1; }
 source "$here/xvfb.sh"
+source "$here/time-scale.sh"
 start_xvfb "$work/xvfb1.log" || fail "Xvfb did not start"
 d1=$disp x1=$xvfb_pid
 start_xvfb "$work/xvfb2.log" || fail "Xvfb did not start"
@@ -44,7 +47,8 @@ ge() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
 # launch CASE DISPLAY: starts the game on the case's folder (a desktop in a language the
 # game lacks: no first-start language write) and waits for its window; sets pid and win.
 launch() {
-    local t0=$EPOCHREALTIME
+    local t0=$EPOCHREALTIME within
+    within=$(scaled 3)
     DISPLAY=":$2" XDG_DATA_HOME="$work/$1" HOME="$work" LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 \
         "$bin" >>"$work/$1.log" 2>&1 &
     pid=$!
@@ -52,7 +56,7 @@ launch() {
     win=''
     while [[ -z $win ]]; do
         kill -0 "$pid" 2>/dev/null || fail "$1: the game exited at start-up: $(tail -n 5 "$work/$1.log")"
-        ge "$(awk -v a="$EPOCHREALTIME" -v b="$t0" 'BEGIN { print a - b }')" 3 && fail "$1: no window within 3 s"
+        ge "$(awk -v a="$EPOCHREALTIME" -v b="$t0" 'BEGIN { print a - b }')" "$within" && fail "$1: no window within ${within} s"
         win=$(DISPLAY=":$2" xdotool search --pid "$pid" --name '^Times Tables$' 2>/dev/null | head -n 1 || true)
         [[ -n $win ]] || sleep 0.05
     done
@@ -66,31 +70,60 @@ shot() {
     DISPLAY=":$1" import -window root "$work/root.png"
     convert "$work/root.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2"
 }
-fraction() { convert "$1" -crop "$2" +repage -colorspace Gray -fx "$3" -format '%[fx:mean]' info:; }
-blue() {
-    convert "$1" -crop "$2" +repage \
-        -fx '(abs(r*255-89) < 24 && abs(g*255-192) < 24 && abs(b*255-240) < 24) ? 1 : 0' -format '%[fx:mean]' info:
+# The share of a crop of a picture that is not white, or of a colour (within
+# about 24 of each channel): plain image operations, not a per-pixel formula.
+dark() { convert "$1" -crop "$2" +repage -colorspace Gray -threshold 90% -negate -format '%[fx:mean]' info:; }
+colour_share() {
+    convert "$1" -crop "$2" +repage -alpha off -fuzz 9% -transparent "$3" -alpha extract -negate -format '%[fx:mean]' info:
 }
+blue() { colour_share "$1" "$2" 'rgb(89,192,240)'; }
 
 # first_screen CASE DISPLAY: the intro's logo on white within a second of the window.
 first_screen() {
     local logo=0
-    for _ in $(seq 20); do
+    for _ in $(seq "$(polls 1 0.05)"); do
         sleep 0.05
         shot "$2" "$work/intro.png"
-        logo=$(fraction "$work/intro.png" "$(( ww / 2 ))x$(( wh / 4 ))+$(( ww / 4 ))+$(( wh * 3 / 8 ))" 'u < 0.9 ? 1 : 0')
+        logo=$(dark "$work/intro.png" "$(( ww / 2 ))x$(( wh / 4 ))+$(( ww / 4 ))+$(( wh * 3 / 8 ))")
         ge "$logo" 0.05 && return 0
     done
     fail "$1: the intro did not show (logo $logo)"
 }
 
-# lock_question DISPLAY: after the intro, whether the set-up question (its top panel) shows.
+# past_intro CASE DISPLAY: waits until the intro has ended (its top tenth, white
+# all through the intro, shows the next page: the menu's logo or a lock page's
+# top panel), up to twice the intro's 171 frames.
+past_intro() {
+    local top=0
+    for _ in $(seq "$(polls 6 0.1)"); do
+        shot "$2" "$work/next.png"
+        top=$(dark "$work/next.png" "${ww}x$(( wh / 10 ))+0+0")
+        ge "$top" 0.05 && return 0
+        sleep 0.1
+    done
+    fail "$1: the intro did not end"
+}
+
+# question_shown DISPLAY: whether the set-up question (its top panel) shows now.
+question_shown() {
+    shot "$1" "$work/lock.png"
+    ge "$(blue "$work/lock.png" "${ww}x$(( wh / 12 ))+0+0")" 0.3
+}
+# lock_question DISPLAY: waits for the set-up question; false if it does not show.
 lock_question() {
-    local panel=0
-    for _ in $(seq 30); do
-        shot "$1" "$work/lock.png"
-        panel=$(blue "$work/lock.png" "${ww}x$(( wh / 12 ))+0+0")
-        ge "$panel" 0.3 && return 0
+    for _ in $(seq "$(polls 6 0.2)"); do
+        question_shown "$1" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+# code_page DISPLAY: waits for a lock page's keypad (its middle key, "5");
+# false if it does not show.
+code_page() {
+    for _ in $(seq "$(polls 6 0.2)"); do
+        shot "$1" "$work/code.png"
+        ge "$(blue "$work/code.png" "$(( ww * 400 / 2160 ))x$(( wh * 150 / 3840 ))+$(( ww * 880 / 2160 ))+$(( wh * 2765 / 3840 ))")" 0.8 \
+            && return 0
         sleep 0.2
     done
     return 1
@@ -99,7 +132,7 @@ lock_question() {
 # stop CASE: SIGTERM; the game must end, with status 0, within 3 s.
 stop() {
     kill -TERM "$pid"
-    for _ in $(seq 60); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    for _ in $(seq "$(polls 3 0.05)"); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
     kill -0 "$pid" 2>/dev/null && fail "$1: the game did not end on SIGTERM"
     local status=0
     wait "$pid" || status=$?
@@ -154,8 +187,9 @@ case_digest() {
     done
     # The game's own digest still locks: no question (the code is demanded instead).
     c=digest; rm -rf "$work/$c"; mkdir -p "$(folder $c)"; printf '%s\n' "$own" >"$(folder $c)/config.ini"
-    launch $c "$d1"; first_screen $c "$d1"; sleep 3.2
-    lock_question "$d1" && fail "$c: the game's own digest did not lock"
+    launch $c "$d1"; first_screen $c "$d1"
+    code_page "$d1" || fail "$c: no code page for the game's own digest"
+    question_shown "$d1" && fail "$c: the game's own digest did not lock"
     stop $c
     echo "digest of the game's own form: window in ${started}s, still locked"
 }
@@ -196,7 +230,7 @@ case_two() {
     printf '%s' "$answered" >"$(folder $c)/config.ini"
     launch $c "$d1"; first_screen $c "$d1"; pid_a=$pid win_a=$win t_a=$started
     launch $c "$d2"; first_screen $c "$d2"; pid_b=$pid win_b=$win
-    sleep 3.2 # both past the intro, both read the file as it was
+    past_intro $c "$d1"; past_intro $c "$d2" # both read the file as it was
     pid=$pid_a win=$win_a; tap "$d1" 1080 1500; tap "$d1" 1080 1200 # A: Settings, Language (Czech)
     sleep 0.5
     pid=$pid_b win=$win_b; to_sound_page "$d2"; drag "$d2" 1700 500 # B: the effects volume, low
@@ -228,14 +262,14 @@ case_lock() {
     tap "$d2" 580 2220 # YES
     for k in 3 5 7 '>'; do key "$d2" "$k"; done
     ini="$(folder $c)/config.ini"
-    for _ in $(seq 50); do grep -q '^Pass=\$argon2id\$' "$ini" 2>/dev/null && break; sleep 0.1; done
+    for _ in $(seq "$(polls 5 0.1)"); do grep -q '^Pass=\$argon2id\$' "$ini" 2>/dev/null && break; sleep 0.1; done
     locked=$(grep -A2 '^\[Parent\]' "$ini" 2>/dev/null || true)
     grep -q '^Enable=1$' <<<"$locked" || fail "$c: the second window did not store its lock: $(cat "$ini" 2>/dev/null)"
     pid=$pid_a win=$win_a
     tap "$d1" 1580 2220 # NO, on the question the first window drew before the lock was set
-    sleep 1.5
+    code_page "$d1" || fail "$c: the first window shows no code page after its No"
     [[ $(grep -A2 '^\[Parent\]' "$ini") == "$locked" ]] || fail "$c: the first window undid the lock: $(cat "$ini")"
-    lock_question "$d1" && fail "$c: the first window still shows the set-up question"
+    question_shown "$d1" && fail "$c: the first window still shows the set-up question"
     # Its code page takes the code set up in the other window.
     for k in 3 5 7 '>'; do key "$d1" "$k"; done
     stop $c
@@ -249,11 +283,10 @@ case_bom() {
     c=bom; rm -rf "$work/$c"; mkdir -p "$(folder $c)"
     printf '\xEF\xBB\xBF[Volume]\r\nEffect_volume=0.3\r\nMusic_volume=0.5\r\n[Language]\r\nLanguage=0\r\nLanguageNumber=1\r\nManualSave=1\r\n[Colors]\r\nColor_5=1\r\nColorN=1\r\n[Parent]\r\nEnable=2\r\n' \
         >"$(folder $c)/config.ini"
-    launch $c "$d1"; first_screen $c "$d1"; sleep 3.2
+    launch $c "$d1"; first_screen $c "$d1"; past_intro $c "$d1"
     # Enable=2 was read: straight to the main menu; red was read: red buttons.
     shot "$d1" "$work/bom.png"
-    red=$(convert "$work/bom.png" -crop "$(( ww / 2 ))x$(( wh / 4 ))+$(( ww / 4 ))+$(( wh * 22 / 100 ))" +repage \
-          -fx '(abs(r*255-255) < 24 && abs(g*255-140) < 30 && abs(b*255-140) < 30) ? 1 : 0' -format '%[fx:mean]' info:)
+    red=$(colour_share "$work/bom.png" "$(( ww / 2 ))x$(( wh / 4 ))+$(( ww / 4 ))+$(( wh * 22 / 100 ))" 'rgb(255,140,140)')
     ge "$red" 0.2 || fail "$c: the stored red menu colour was not read (red $red)"
     tap "$d1" 1080 1500; tap "$d1" 1080 1200 # Settings, Language: a write
     sleep 0.5
@@ -270,7 +303,7 @@ case_rate() {
     c=rate; rm -rf "$work/$c"; mkdir -p "$(folder $c)"
     printf '%s' "$answered" >"$(folder $c)/config.ini"
     ini="$(folder $c)/config.ini"
-    launch $c "$d1"; first_screen $c "$d1"; sleep 3.2
+    launch $c "$d1"; first_screen $c "$d1"; past_intro $c "$d1"
     to_sound_page "$d1"
     # Count the file's replacements while dragging for about a second and a half, and half a second after.
     ( prev=$(stat -c %i "$ini"); n=0; end=$(( SECONDS + 3 ))
@@ -290,7 +323,7 @@ case_rate() {
     [[ $(grep '^Effect_volume=' "$ini") == "$settled" ]] || fail "$c: SIGTERM changed the saved value"
     # A drag cut short by SIGTERM at once: its last value is written on the way out.
     printf '%s' "$answered" >"$ini"
-    launch $c "$d1"; first_screen $c "$d1"; sleep 3.2
+    launch $c "$d1"; first_screen $c "$d1"; past_intro $c "$d1"
     to_sound_page "$d1"; drag "$d1" 500 1100
     stop $c
     [[ $(grep '^Effect_volume=' "$ini" || true) == "$settled" ]] || fail "$c: the last value was lost at SIGTERM: $(cat "$ini")"

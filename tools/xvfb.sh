@@ -7,6 +7,10 @@
 #                          then removes its /tmp/.X<DISP>-lock and socket if a SIGKILL
 #                          left them behind (never another server's)
 #   stop_pid PID...        SIGTERM to each, SIGKILL to any still alive after 2 s; waits for them
+# Each screen has a guard outside the script's process group: should the script
+# itself be killed (a test runner's time-out, Ctrl-C on the group, SIGKILL), the
+# guard ends the screen and removes its lock file and socket, so no killed run
+# leaves them behind.
 stop_pid() {
     local p _
     for p in "$@"; do [[ -z $p ]] || kill -TERM "$p" 2>/dev/null || true; done
@@ -21,6 +25,21 @@ stop_pid() {
 
 # Whether the lock file of display $1 names process $2.
 xvfb_owns() { [[ -e /tmp/.X$1-lock && $(tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null) == "$2" ]]; }
+
+# xvfb_guard OWNER PID DISP: once OWNER (the script) or the server PID is gone,
+# ends the server as stop_pid does and removes its files (only while they name it).
+xvfb_guard() {
+    setsid bash -c '
+        owner=$1 pid=$2 n=$3
+        while kill -0 "$owner" 2>/dev/null && kill -0 "$pid" 2>/dev/null; do sleep 0.2; done
+        kill -TERM "$pid" 2>/dev/null
+        for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+        kill -KILL "$pid" 2>/dev/null
+        for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+        if [[ $(tr -d " \n" <"/tmp/.X$n-lock" 2>/dev/null) == "$pid" ]]; then
+            rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
+        fi' xvfb-guard "$1" "$2" "$3" </dev/null >/dev/null 2>&1 &
+}
 
 start_xvfb() {
     local range=${TT_XVFB_DISPLAYS:-60-140} first last n _
@@ -40,6 +59,7 @@ start_xvfb() {
             if [[ -e /tmp/.X11-unix/X$n ]] && xvfb_owns "$n" "$xvfb_pid" \
                 && xdpyinfo -display ":$n" >/dev/null 2>&1; then
                 disp=$n
+                xvfb_guard "$$" "$xvfb_pid" "$n"
                 return 0
             fi
             sleep 0.05

@@ -31,7 +31,7 @@ constexpr double dial_column_gap = 600;
 // within a digit's room).
 double key_grow(double key_width) {
     rt::draw_set_font(global.FontMain);
-    const double wanted = std::max(global.TScaleMain, lock_on_phone() ? lock_readable_scale()
+    const double wanted = std::max(global.TScaleMain, lock_in_browser() ? lock_readable_scale()
                                                                       : readable_scale(rt::display_get_gui_width()));
     return fit_scale({"0", "2", "4", "8"}, key_width, 200, wanted, 0, Glyphs::Digits) / global.TScaleMain;
 }

@@ -25,13 +25,17 @@ struct LockFitted {
 // On a phone `shrink` below 1 asks for smaller texts where the page cannot hold
 // them at 2 mm (a short screen, a phone held sideways).
 LockFitted lock_fit(const std::vector<LockPlaced>& texts, double kind_scale, double shrink = 1);
-// The steps of shrinking a page's texts tries, largest first, until its column fits.
-inline constexpr double lock_shrink_steps[] = {1, 0.92, 0.84, 0.76, 0.68, 0.6, 0.5};
+// The steps of shrinking a page's texts tries, largest first, until its column
+// fits: fine ones, so a short screen gives up no more size than it must.
+inline constexpr double lock_shrink_steps[] = {1,   0.97, 0.94, 0.91, 0.88, 0.85, 0.82, 0.79, 0.76, 0.73, 0.7,
+                                               0.67, 0.64, 0.6, 0.56, 0.52, 0.48, 0.44, 0.4, 0.36, 0.32, 0.28};
 // The margin the page's panels keep from the screen's sides, kept at the top and bottom too.
 double lock_page_margin();
+// The gap kept between two panels of a column (GUI units after GS).
+double lock_panel_gap();
 
 // Whether the page is laid out for a phone: a browser on a layer narrower than the design's.
-bool lock_on_phone();
+bool lock_in_browser();
 // The text scale of the main font at which capitals are 2 mm tall on a phone.
 double lock_readable_scale();
 
@@ -45,6 +49,10 @@ std::vector<double> lock_stack_down(const std::vector<LockSlot>& slots);
 // Moves the slots up, each at least a gap above the one below it; the last
 // keeps its place.
 std::vector<double> lock_stack_up(const std::vector<LockSlot>& slots);
+// The height (before GS) of a panel laid out `laid_out` tall that may give up
+// height on a short screen: as laid out, or as low as a fingertip's target
+// (44 CSS pixels on a phone) where the room left is less.
+double lock_tappable_height(double laid_out, double room);
 // How far Yes and No stand from the centre: as laid out, or nearer where the
 // screen is too narrow for their outer edges to keep the panels' margin.
 double lock_answer_offset();

@@ -1,5 +1,6 @@
 #include "modules/parent_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -44,25 +45,37 @@ double centre_y() { return rt::display_get_gui_height() / 2; }
 PanelText look(const LockFitted& f) { return {f.grow, false}; }
 
 // The set-up question's column: the headline, the notes and the answers, each
-// panel at its place or moved down below the one above it.
+// panel at its place or moved down below the one above it. On a short screen
+// the answers give up height, down to a fingertip's target, before the texts
+// give up size; `fits` when they keep off the bottom edge.
 struct QuestionPlan {
     LockFitted panels, notes;
     std::vector<double> y;
+    double answers_height = 600; // before GS
+    bool fits = false;
 };
 QuestionPlan question_plan(double shrink) {
     // Where nothing is kept (storage blocked), no next start will ask.
     std::vector<LockPlaced> note_texts = {{up(txt_no_links), 2600, 140}, {up(txt_how_unlock), 2600, 140},
                                           {up(txt_how_delete), 2600, 140}, {forgot_line(), 2600, 140}};
     if (rt::os_storage_kept()) note_texts.push_back({up(txt_next_start), 2600, 140});
-    QuestionPlan p{lock_fit({{up(txt_question), 2600, 250}, {up(txt_yes), 800, 600}, {up(txt_no), 800, 600}},
+    // In a browser the answers are fitted from no height, so their fitted
+    // heights are what their texts need; the page gives them more where it can.
+    const double answers = lock_in_browser() ? 1 : 600;
+    QuestionPlan p{lock_fit({{up(txt_question), 2600, 250}, {up(txt_yes), 800, answers}, {up(txt_no), 800, answers}},
                             global.TScaleMain, shrink),
                    lock_fit(note_texts, global.TScaleMain / 2, shrink), {}};
     const double gs = global.GS;
     std::vector<LockSlot> slots = {{225, p.panels.heights[0] * gs}};
     const double laid_out[] = {475, 850, 975, 1100, 1350};
     for (std::size_t i = 0; i < p.notes.texts.size(); ++i) slots.push_back({laid_out[i], p.notes.heights[i] * gs});
-    slots.push_back({centre_y() + 300, 600 * gs});
     p.y = lock_stack_down(slots);
+    const double top = p.y.back() + slots.back().height / 2 + lock_panel_gap();
+    const double bottom = rt::display_get_gui_height() - lock_page_margin();
+    p.answers_height = std::max({lock_tappable_height(600, (bottom - top) / gs), p.panels.heights[1], p.panels.heights[2]});
+    const double half = p.answers_height * gs / 2;
+    p.y.push_back(std::max(centre_y() + 300, top + half));
+    p.fits = p.y.back() + half <= bottom + 0.5;
     return p;
 }
 
@@ -71,14 +84,14 @@ void setup_question(Kestro_module_parent& m) {
     // On a short screen the texts give up size until the answers keep off the bottom edge.
     for (double shrink : lock_shrink_steps) {
         p = question_plan(shrink);
-        if (p.y.back() + 300 * global.GS <= rt::display_get_gui_height() - lock_page_margin()) break;
+        if (p.fits) break;
     }
-    const double cx = centre_x(), answers = p.y.back(), apart = lock_answer_offset();
+    const double cx = centre_x(), answers = p.y.back(), apart = lock_answer_offset(), h = p.answers_height;
     Kestro_parent_MRG(cx, p.y[0], 2600, p.panels.heights[0], p.panels.texts[0], false, look(p.panels));
     for (std::size_t i = 0; i < p.notes.texts.size(); ++i)
         Kestro_parent_MRG_Parent(cx, p.y[i + 1], 2600, p.notes.heights[i], p.notes.texts[i], false, look(p.notes));
-    if (Kestro_parent_MRG(cx - apart, answers, 800, 600, p.panels.texts[1], true, look(p.panels))) m.ParentPassWrite = 1;
-    if (Kestro_parent_MRG(cx + apart, answers, 800, 600, p.panels.texts[2], true, look(p.panels))) {
+    if (Kestro_parent_MRG(cx - apart, answers, 800, h, p.panels.texts[1], true, look(p.panels))) m.ParentPassWrite = 1;
+    if (Kestro_parent_MRG(cx + apart, answers, 800, h, p.panels.texts[2], true, look(p.panels))) {
         global.ParentAproval = 2;
         rt::ini_open(settings_file);
         rt::ini_write_string("Parent", "Enable", "2");
@@ -114,7 +127,9 @@ void setup_entry(Kestro_module_parent& m) {
                             global.TScaleMain, shrink);
         e.first = {e.panels.grow, {e.panels.texts[0]}, {e.panels.heights[0]}};
         e.rule = lock_fit({{up(txt_three_digits), 2600, 300}}, global.TScaleMain / 2, shrink);
-        e.y = lock_stack_up({{300, e.panels.heights[0] * gs}, {cy - 550, e.panels.heights[1] * gs},
+        // The question at the top, moved down where its lines need the room.
+        const double top = std::max(300.0, lock_page_margin() + e.panels.heights[0] * gs / 2);
+        e.y = lock_stack_up({{top, e.panels.heights[0] * gs}, {cy - 550, e.panels.heights[1] * gs},
                              {cy - 300, e.rule.heights[0] * gs}, {cy, 300 * gs}});
         return e;
     });
@@ -123,7 +138,8 @@ void setup_entry(Kestro_module_parent& m) {
     Kestro_parent_MRG_Parent(cx, p.y[2], 2600, p.rule.heights[0], p.rule.texts[0], false, look(p.rule));
     Kestro_parent_MRG_Pass(cx, cy, 2600, 300, m.ParentPass, false); // the parent sees the code being chosen
     Kestro_parent_dial_create(m, dial_setup, dial_to_pass);
-    if (Kestro_parent_MRG(cx, bottom, 800, 300, p.panels.texts[2], true, look(p.panels))) m.ParentPassWrite = 0;
+    // Back as tall as its text needs (a phone held sideways), at its place.
+    if (Kestro_parent_MRG(cx, bottom, 800, p.panels.heights[2], p.panels.texts[2], true, look(p.panels))) m.ParentPassWrite = 0;
 }
 
 // The start-up demand and the unlock page: the forgot line at the top, the
@@ -160,7 +176,7 @@ void startup_demand(Kestro_module_parent& m) {
 
 void unlock(Kestro_module_parent& m) {
     const LockFitted panels = check_page(m, txt_enter_unlock, true);
-    if (Kestro_parent_MRG(centre_x(), rt::display_get_gui_height() - 200, 800, 300, panels.texts[1], true,
+    if (Kestro_parent_MRG(centre_x(), rt::display_get_gui_height() - 200, 800, panels.heights[1], panels.texts[1], true,
                           look(panels))) {
         global.ParentAproval = 1;
         global.Menu = 1;

@@ -1,5 +1,7 @@
 #include "runtime/draw.h"
 
+#include <cmath>
+
 #include "runtime/runtime.h"
 
 namespace rt {
@@ -51,6 +53,15 @@ double string_width(std::string_view text) {
 
 double string_height(std::string_view text) {
     return runtime().host().measure_text(state().font, text).height;
+}
+
+double text_whole_pixel_scale(double scale, bool up) {
+    const Runtime& r = runtime();
+    const auto font = static_cast<std::size_t>(state().font);
+    if (font >= r.assets().fonts.size()) return scale;
+    const double px_per_scale = r.assets().fonts[font].size * (r.to_canvas_y(r.pass(), 1) - r.to_canvas_y(r.pass(), 0));
+    const double px = up ? std::ceil(scale * px_per_scale - 1e-9) : std::floor(scale * px_per_scale + 1e-9);
+    return px < 1 || px_per_scale <= 0 ? scale : px / px_per_scale;
 }
 
 std::string string_upper(std::string_view text) {

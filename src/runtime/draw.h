@@ -42,6 +42,10 @@ void draw_text_transformed(double x, double y, std::string_view text, double xsc
 // Width and height of a text in the draw font at scale 1.
 double string_width(std::string_view text);
 double string_height(std::string_view text);
+// The largest scale up to `scale` (or with `up` the smallest from it) at which
+// a text of the draw font, in the pass being drawn, comes out at a whole pixel
+// size: the renderer draws a text at its scale rounded to whole pixels.
+double text_whole_pixel_scale(double scale, bool up = false);
 // Upper-cases a UTF-8 text: Latin letters with diacritics and Cyrillic included.
 std::string string_upper(std::string_view text);
 

@@ -48,6 +48,8 @@ public:
     virtual int display_height() = 0;
     // Whether the system counts as Android (width and height then come unswapped).
     virtual bool is_android() = 0;
+    // Device pixels per CSS pixel in a browser (its devicePixelRatio); 1 elsewhere.
+    virtual double pixel_ratio() { return 1; }
     // Device language as two lower-case letters ("en", "cs").
     virtual std::string language() = 0;
     // Whether the game runs as a desktop program or in a browser.

@@ -268,6 +268,10 @@ void keys_set_back_labels(std::function<bool(std::string_view)> is_back) {
 int display_get_width() { return runtime().host().display_width(); }
 int display_get_height() { return runtime().host().display_height(); }
 bool os_is_android() { return runtime().host().is_android(); }
+double display_get_pixel_ratio() {
+    const double r = runtime().host().pixel_ratio();
+    return r > 0 ? r : 1;
+}
 bool os_is_browser() { return runtime().host().host_kind() == HostKind::Browser; }
 std::string os_get_language() { return runtime().host().language(); }
 bool os_is_network_connected() { return runtime().host().network_connected(); }

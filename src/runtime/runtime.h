@@ -214,6 +214,8 @@ bool developer_toggle_pressed();
 int display_get_width();
 int display_get_height();
 bool os_is_android();
+// Device pixels per CSS pixel: a browser's devicePixelRatio, 1 on other hosts.
+double display_get_pixel_ratio();
 // Whether the game runs in a browser (its settings then live in the site's data).
 bool os_is_browser();
 std::string os_get_language();

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <vector>
 
 #include "runtime/draw.h"
+#include "runtime/runtime.h"
 
 namespace {
 
@@ -25,6 +28,25 @@ constexpr double capitals = 0.44, readable_capitals = 33.0 / 1080;
 
 double readable_scale(double across) { return readable_capitals * across / (capitals * rt::string_height("H")); }
 
+// Phones and small tablets are under 600 CSS pixels across; tablets from there.
+constexpr double phone_css_width = 600;
+// 2 mm at 163 px per inch, in CSS pixels: a phone's CSS pixel is about 1/163 inch
+// (the small iPhones), a little less on most others.
+constexpr double two_mm_css = 2 / 25.4 * 163;
+
+bool on_phone_page() {
+    const double across = std::min(rt::display_get_width(), rt::display_get_height());
+    return rt::os_is_browser() && across / rt::display_get_pixel_ratio() < phone_css_width;
+}
+
+double phone_readable_scale(double across) {
+    const double s = readable_scale(across);
+    if (!on_phone_page()) return s;
+    const double px_per_unit = rt::display_get_width() / across;
+    const double two_mm = two_mm_css * rt::display_get_pixel_ratio() / px_per_unit;
+    return std::max(s, two_mm / (capitals * rt::string_height("H")));
+}
+
 double fit_scale(const std::string& text, double w, double h, double wanted, double drop, Glyphs glyphs) {
     const double tw = rt::string_width(text), th = rt::string_height(text);
     if (text.empty() || tw <= 0 || th <= 0) return wanted;
@@ -37,6 +59,8 @@ double fit_scale(const std::string& text, double w, double h, double wanted, dou
     double s = std::min(wanted, (1 - 2 * margin_x) * w / tw);
     s = std::min(s, (room + drop) / up);
     s = std::min(s, (room - drop) / down);
+    // Where the box limits the text, the size the renderer draws it at.
+    if (s < wanted) s = rt::text_whole_pixel_scale(s);
     return std::max(s, 0.0);
 }
 
@@ -45,4 +69,45 @@ double fit_scale(std::initializer_list<std::string> texts, double w, double h, d
     double s = wanted;
     for (const auto& t : texts) s = std::min(s, fit_scale(t, w, h, wanted, drop, glyphs));
     return s;
+}
+
+namespace {
+
+// One line of words wrapped as wrap_words says.
+std::string wrap_line(const std::string& text, double width) {
+    std::vector<std::string> w;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) w.push_back(word);
+    if (w.size() < 2 || rt::string_width(text) <= width) return text;
+    // The lines of a greedy fill at `limit`.
+    auto fill = [&](double limit) {
+        std::vector<std::string> lines{w[0]};
+        for (std::size_t i = 1; i < w.size(); ++i) {
+            const std::string longer = lines.back() + " " + w[i];
+            if (rt::string_width(longer) <= limit) lines.back() = longer;
+            else lines.push_back(w[i]);
+        }
+        return lines;
+    };
+    const std::size_t fewest = fill(width).size();
+    double lo = 0, hi = width;
+    for (int i = 0; i < 24; ++i) {
+        const double mid = (lo + hi) / 2;
+        (fill(mid).size() <= fewest ? hi : lo) = mid;
+    }
+    std::string out;
+    for (const auto& line : fill(hi)) out += (out.empty() ? "" : "\n") + line;
+    return out;
+}
+
+} // namespace
+
+std::string wrap_words(const std::string& text, double width) {
+    std::string out;
+    for (std::size_t from = 0; from <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        out += (from == 0 ? "" : "\n") + wrap_line(text.substr(from, end - from), width);
+        from = end + 1;
+    }
+    return out;
 }

@@ -12,6 +12,17 @@ inline constexpr double arrow_to_digit = 1.5;
 // The scale at which the current font's capitals are 2 mm tall on a phone (33
 // of its 1080 px across), for a text on a layer `across` units wide.
 double readable_scale(double across);
+// Whether the game fills a phone's browser page: under 600 CSS pixels across.
+bool on_phone_page();
+// As readable_scale, and on a phone's page at least 2 mm on the glass however
+// small the phone: capitals of 2 mm at 163 pixels per inch per CSS pixel (the
+// densest small phones'), on a layer `across` units wide.
+double phone_readable_scale(double across);
+
+// The text in the current font with each of its lines broken between words
+// into the fewest lines no wider than `width` at scale 1 (a word wider than
+// that stands alone), balanced so the widest line is as narrow as it can be.
+std::string wrap_words(const std::string& text, double width);
 
 // What a text is written with: any letters (accents above capitals, descenders
 // below), or only digits and signs, which keep within the capitals' height.

@@ -1,6 +1,6 @@
 // The browser's list of real device sizes (tests/web/sizes.mjs, which the
 // browser tests import) read as text, so both suites try the same devices.
-// Each entry there is one line: ['name', css width, css height, pixel ratio].
+// Each entry there is one line: ['name', css width, css height, pixel ratio, ppi].
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -21,6 +21,7 @@ offscreen::DeviceSpec canvas_of(double css_w, double css_h, double ratio) {
     d.display_height = static_cast<int>(std::lround(css_h * ratio));
     d.android = true; // the page reports its canvas unswapped, as a phone does
     d.host = rt::HostKind::Browser;
+    d.pixel_ratio = ratio;
     return d;
 }
 
@@ -35,10 +36,11 @@ std::vector<Device> browser_devices() {
         const auto close = line.find("', ", open);
         if (open == std::string::npos || close == std::string::npos) continue;
         std::istringstream numbers(line.substr(close + 3));
-        double w = 0, h = 0, ratio = 0;
+        double w = 0, h = 0, ratio = 0, ppi = 0;
         char comma = 0;
-        if (!(numbers >> w >> comma >> h >> comma >> ratio) || w <= 0 || h <= 0 || ratio <= 0) continue;
-        out.push_back({line.substr(open + 2, close - open - 2), canvas_of(w, h, ratio)});
+        if (!(numbers >> w >> comma >> h >> comma >> ratio >> comma >> ppi) || w <= 0 || h <= 0 || ratio <= 0 || ppi <= 0)
+            continue;
+        out.push_back({line.substr(open + 2, close - open - 2), canvas_of(w, h, ratio), ppi, w <= h});
     }
     return out;
 }

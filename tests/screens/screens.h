@@ -19,6 +19,8 @@ struct Screen {
 struct Device {
     std::string name;
     offscreen::DeviceSpec described;
+    double ppi = 0;       // device pixels per inch, where the list gives it
+    bool upright = true;  // held upright (a landscape size shows a portrait area)
 };
 
 // Every screen, the groups below in order.

@@ -8,6 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 import { serve } from './serve.mjs';
+import { scaled } from './time.mjs';
 
 export const buildDir = path.resolve(process.env.WEB_OUT || new URL('../../build/web', import.meta.url).pathname);
 
@@ -67,6 +68,8 @@ export async function open(device, { prefs = null, ...options } = {}) {
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(), headless: true, args: chromiumArgs(), ...devices[device], ...options,
   });
+  // Playwright's own waits (30 s) stretched as every other time-out on a busy machine.
+  context.setDefaultTimeout(scaled(30000));
   // Every page runs under the server's Content-Security-Policy: whatever it
   // refuses fails the test when the browser is closed.
   const violations = [];

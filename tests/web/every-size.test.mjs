@@ -11,6 +11,7 @@ import { devices as emulated, launch, server } from './browser.mjs';
 import { Game } from './game.mjs';
 import { clearCheck, installCheck, readCheck } from './invariant.mjs';
 import { devices, seedFromEnv, sweep } from './sizes.mjs';
+import { scaled } from './time.mjs';
 
 const seed = seedFromEnv();
 const sweepSizes = 200;
@@ -49,7 +50,7 @@ async function sizedPage() {
 // (Several games start at once: the wait is longer than game.mjs's.)
 async function toMenu(game) {
   await game.page.waitForFunction(() => ttWeb.probe.texts.some((t) => t.text === 'NO' || t.text === 'New Game'),
-    null, { timeout: 30000 });
+    null, { timeout: scaled(30000) });
   if ((await game.texts()).includes('NO')) await game.tap('NO');
   await game.find('New Game');
 }

@@ -2,8 +2,11 @@
 // frame drew, tapping them with a finger (or the mouse), reading canvas pixels
 // and the stored settings text.
 export const settingsKey = 'times-tables/config.ini';
-// How long a screen or a stored value may take to appear (a few hundred frames).
-const waitMs = 10000;
+import { scaled } from './time.mjs';
+
+// How long a screen or a stored value may take to appear (a few hundred
+// frames), on this machine.
+const waitMs = scaled(10000);
 // Sound ids of the game's table (src/assets/assets.h).
 export const sounds = { click: 0, correct: 1, wrong: 2, back: 3, win: 4, lost: 5 };
 

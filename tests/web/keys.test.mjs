@@ -73,3 +73,27 @@ test('desktop viewport: the game played by keys alone', async () => {
     await game.find('New Game');
   });
 });
+
+test('a held key acts once, however long its repeats go on', async () => {
+  await withGame('landscape', async (game, page) => {
+    await game.load(srv.url);
+    await game.find('YES');
+    await page.keyboard.press('ArrowDown'); // YES
+    await game.frames(9);
+    await page.keyboard.press('Enter'); // the set-up code entry shows the digits as typed
+    await game.find('PASSWORD');
+    await game.frames(9);
+    // The browser's repeats of a held key, each well after the cool-down.
+    for (let i = 0; i < 4; i++) {
+      await page.keyboard.down('4');
+      await game.frames(9);
+    }
+    await page.keyboard.up('4');
+    await game.frames(9);
+    // The code box reads "4" beside the keypad's own "4".
+    const texts = await game.texts();
+    assert.ok(texts.filter((t) => t === '4').length === 2 && !texts.some((t) => /^44/.test(t)), `typed: ${texts}`);
+    await page.keyboard.press('5');
+    await game.find('45');
+  });
+});

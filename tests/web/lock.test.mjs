@@ -8,6 +8,7 @@ import { after, before, test } from 'node:test';
 import { server } from './browser.mjs';
 import { Game, settingsKey } from './game.mjs';
 import { withGame } from './session.mjs';
+import { scaled } from './time.mjs';
 
 let srv;
 before(async () => { srv = await server(); });
@@ -105,7 +106,7 @@ test('three wrong codes make the keypad wait, and a reload waits again; the righ
     await game.find(waitNote);
     await game.find(forgot);
     await page.waitForFunction((n) => !ttWeb.probe.texts.some((t) => t.text.replace(/\n/g, ' ') === n), waitNote,
-      { timeout: 5000 });
+      { timeout: scaled(5000) });
     await typeCode(game, '357');
     await game.find('New Game');
     assert.equal(await page.evaluate((k) => localStorage.getItem(k), triesKey), '0\n');

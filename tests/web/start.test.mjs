@@ -8,6 +8,7 @@ import { after, before, test } from 'node:test';
 import { buildDir, open, server } from './browser.mjs';
 import { Game, settingsKey } from './game.mjs';
 import { declineLock, withGame } from './session.mjs';
+import { scaled } from './time.mjs';
 
 const log = [];
 let srv;
@@ -144,7 +145,7 @@ async function notice(options, prepare = async () => {}, retried = false) {
     await b.page.goto(srv.url);
     if (retried) await b.page.waitForURL(/[?&]tt-retry=1/, { timeout: 10000 });
     const box = b.page.locator('.notice').first();
-    await box.waitFor({ state: 'visible', timeout: 10000 });
+    await box.waitFor({ state: 'visible', timeout: scaled(10000) });
     return { text: await box.innerText(), lang: await box.getAttribute('lang') ?? await b.page.locator('.notice p').first().getAttribute('lang') };
   } finally {
     await b.close();

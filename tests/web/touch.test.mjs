@@ -82,34 +82,69 @@ test('phone: two players\' releases within the cool-down act once, further apart
         await fingers.tap(TAP, ...centre(right));
       }
     };
-    // Each player's finger on one of their wrong offers, then released as the case says.
+    // The frame in which each release reached the page (and so the game's
+    // input queue), noted by the page itself: what the test reads back after
+    // a release can be frames later on a busy machine.
+    await game.page.evaluate(() => {
+      globalThis.ttReleases = [];
+      window.addEventListener('pointerup', () => globalThis.ttReleases.push(ttWeb.frames), true);
+    });
+    const releases = () => game.page.evaluate(() => globalThis.ttReleases.slice(-2));
+
+    // Each player's finger on one of their wrong offers, then released as the
+    // case says: releases at most five frames apart act once, further apart both.
+    // Where the machine delivers a release later than asked, the case is tried
+    // again (a few times), as long as the game did what that gap asks.
     const cases = [
       { name: 'lifted together', gap: null, both: false },
       { name: 'about three frames apart', gap: 3, both: false },
       { name: 'ten frames apart', gap: 10, both: true },
     ];
     for (const c of cases) {
-      await renew();
-      const s = await halves(game);
-      assert.equal(s.bottom.offers.length + s.top.offers.length, 6, c.name);
-      const wrong = (half) => half.offers.find((o) => Number(o.text) !== half.product);
-      await fingers.down([[BOTTOM, ...centre(wrong(s.bottom))], [TOP, ...centre(wrong(s.top))]]);
-      await game.frames(3);
-      if (c.gap === null) {
-        await fingers.up([BOTTOM, TOP]);
-      } else {
-        const first = await fingers.up([BOTTOM]);
-        await game.page.waitForFunction((f) => ttWeb.frames >= f, first + c.gap);
-        const second = await fingers.up([TOP]);
-        const apart = second - first;
-        if (c.both) assert.ok(apart >= 6, `${c.name}: ${apart} frames`);
-        else assert.ok(apart <= 5, `${c.name}: ${apart} frames`);
+      for (let attempt = 1; ; attempt++) {
+        await renew();
+        const s = await halves(game);
+        assert.equal(s.bottom.offers.length + s.top.offers.length, 6, c.name);
+        const wrong = (half) => half.offers.find((o) => Number(o.text) !== half.product);
+        await fingers.down([[BOTTOM, ...centre(wrong(s.bottom))], [TOP, ...centre(wrong(s.top))]]);
+        await game.frames(3);
+        if (c.gap === null) {
+          await fingers.up([BOTTOM, TOP]);
+        } else {
+          await fingers.up([BOTTOM]);
+          const [first] = (await releases()).slice(-1);
+          await game.page.waitForFunction((f) => ttWeb.frames >= f, first + c.gap);
+          await fingers.up([TOP]);
+        }
+        const [a, b] = await releases();
+        const apart = c.gap === null ? 0 : b - a;
+        await game.frames(10);
+        const after = await halves(game);
+        const hidden = 6 - after.bottom.offers.length - after.top.offers.length;
+        const both = apart >= 6;
+        assert.equal(hidden, both ? 2 : 1, `${c.name}: releases ${apart} frames apart: offers taken`);
+        assert.equal(after.bottom.offers.length, 2, `${c.name}: the first release acts`);
+        if (both === c.both) break;
+        assert.ok(attempt < 5, `${c.name}: the releases never came ${c.both ? 'far enough' : 'close enough'} (last ${apart} frames apart)`);
       }
-      await game.frames(10);
-      const after = await halves(game);
-      const hidden = 6 - after.bottom.offers.length - after.top.offers.length;
-      assert.equal(hidden, c.both ? 2 : 1, `${c.name}: offers taken`);
-      assert.equal(after.bottom.offers.length, 2, `${c.name}: the first release acts`);
     }
+  });
+});
+
+test('phone: a touch the browser cancels over a button lets go without pressing it', async () => {
+  await withGame('phone', async (game) => {
+    await game.load(srv.url);
+    await declineLock(game);
+    const fingers = new Fingers(game);
+    const button = await game.find('New Game');
+    await fingers.down([[TAP, ...centre(button)]]);
+    await game.frames(3);
+    fingers.active.delete(TAP);
+    await fingers.send('touchCancel', []);
+    await game.frames(10);
+    assert.ok((await game.texts()).includes('New Game'), 'the cancelled touch pressed New Game');
+    // The finger was let go: the next tap presses as always.
+    await game.tap('New Game');
+    await game.find('Game Style');
   });
 });

@@ -72,6 +72,7 @@ bool sc_draw_rectangle_border_alpha_dial_large(game_main& gm, double x, double y
 bool sc_draw_rectangle_border_alpha_result_large(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWRL, gm.RHRL, x, y, c, band, a, inert); }
 bool sc_draw_rectangle_border_alpha_multiplies(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWM, gm.RHM, x, y, c, band, a, K::Button); }
 bool sc_draw_rectangle_border_alpha_quiz(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWQ, gm.RHQ, x, y, c, band, a, K::Button); }
+bool sc_draw_rectangle_border_alpha_quiz_row(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWQ, gm.RHQ, x, y, c, band, a, inert); }
 bool sc_draw_rectangle_border_alpha_victory(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWV, gm.RHV, x, y, c, band, a, inert); }
 bool sc_draw_rectangle_border_alpha_tutorial(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWTU, gm.RHTU, x, y, c, band, a, inert); }
 bool sc_draw_rectangle_border_alpha_tutorial_smaller(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWTS, gm.RHTS, x, y, c, band, a, inert); }

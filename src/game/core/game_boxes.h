@@ -37,6 +37,8 @@ bool sc_draw_rectangle_border_alpha_result_large(game_main& gm, double x, double
 bool sc_draw_rectangle_border_alpha_multiplies(game_main& gm, double x, double y, rt::Color colour, double band, double alpha);
 // Quiz result rows and connecting boxes.
 bool sc_draw_rectangle_border_alpha_quiz(game_main& gm, double x, double y, rt::Color colour, double band, double alpha);
+// The same box that only shows: the quiz results' rows, which keys pass over.
+bool sc_draw_rectangle_border_alpha_quiz_row(game_main& gm, double x, double y, rt::Color colour, double band, double alpha);
 // Result overlays.
 bool sc_draw_rectangle_border_alpha_victory(game_main& gm, double x, double y, rt::Color colour, double band, double alpha);
 // Table lines of the teaching screen.

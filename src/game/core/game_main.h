@@ -47,6 +47,7 @@ struct game_main : rt::Instance, PaletteFields {
     double DifficultyRange = 0;   // factors run from 0 to its square root
     int DifficultyHint = 0;       // spread of the wrong offers
     std::vector<std::string> TXX; // mode description, one per language
+    int StartHint = 0;            // frames left of the flash of a row Start found unchosen
 
     // The question
     int Number_1 = 0, Number_2 = 0;

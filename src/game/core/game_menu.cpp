@@ -7,6 +7,8 @@
 #include "assets/assets.h"
 #include "game/core/game_boxes.h"
 #include "game/core/game_main.h"
+#include "game/core/menu_description.h"
+#include "game/core/menu_hint.h"
 #include "game/core/screens.h"
 #include "localization/language.h"
 #include "runtime/audio.h"
@@ -23,9 +25,6 @@ constexpr double pair_offset = 700; // paired boxes left and right of the centre
 constexpr double label_drop = 5;    // labels sit a little below their box's centre
 constexpr double label_scale = 2.25;
 constexpr double page_margin = 70;   // above the first box; Back and Start keep it below them
-constexpr double phone_shape = 0.6;  // a phone is narrower than this share of its height
-constexpr double fit_margin = 0.045; // the side margin the text fit keeps, as a share of the width
-constexpr double grow_step = 10, grow_limit = 600;
 
 // The rows of the menu, in layout units from the top: three sections (style,
 // difficulty, modes), each a title with its boxes below; the mode boxes two
@@ -73,7 +72,7 @@ struct LabelScales {
 
 double drop() { return label_drop / global.SCMR; }
 
-LabelScales label_scales(const game_main& gm) {
+LabelScales label_scales(const game_main& gm, double end_height) {
     rt::draw_set_font(fo_big);
     const double wanted = label_scale / global.SCME;
     auto fit = [&](std::initializer_list<int> ids, double w, double h) {
@@ -84,7 +83,7 @@ LabelScales label_scales(const game_main& gm) {
     double mode_names = wanted;
     for (const GameModeEntry& m : game_modes) mode_names = std::min(mode_names, fit({m.text}, gm.RWS, gm.RHS));
     const double options = std::min({fit({txt_choice, txt_write, txt_small, txt_large}, gm.RWB, gm.RHB), mode_names,
-                                     fit({txt_back, txt_start}, gm.RWL, gm.RHL)});
+                                     fit({txt_back, txt_start}, gm.RWL, end_height)});
     return {fit({txt_game_style, txt_difficulty, txt_game_modes}, gm.RWW, gm.RHW), options};
 }
 
@@ -97,50 +96,7 @@ void label(const game_main& gm, double x, double y, const std::string& text, dou
 }
 void label(const game_main& gm, double x, double y, int text, double scale) { label(gm, x, y, ltext(text), scale); }
 
-// The description as drawn: shrunk where its lines would not fit the box
-// (wide displays make the box short against the text). On a phone it stays
-// readable (2 mm capitals): a line too wide for the box breaks at its middle
-// space, and the box grows by `grow` layout units, down into the page's free
-// space below Back and Start. Tablets and desktops keep the box and the size.
-struct Description {
-    std::string text;
-    double scale, grow;
-};
-
-bool on_phone() { return rt::os_is_android() && global.Camera_w < phone_shape * global.Camera_h; }
-
-// Each line wider than `w` at scale `s` broken at the space nearest its middle.
-std::string wrapped(const std::string& text, double w, double s) {
-    std::string out;
-    for (std::size_t from = 0; from <= text.size();) {
-        const std::size_t end = std::min(text.find('\n', from), text.size());
-        std::string line = text.substr(from, end - from);
-        std::size_t best = std::string::npos;
-        if (rt::string_width(line) * s > w)
-            for (std::size_t i = line.find(' ', 1); i != std::string::npos && i + 1 < line.size(); i = line.find(' ', i + 1))
-                if (best == std::string::npos || std::abs(2.0 * i - line.size()) < std::abs(2.0 * best - line.size())) best = i;
-        if (best != std::string::npos) line[best] = '\n';
-        out += (from == 0 ? "" : "\n") + line;
-        from = end + 1;
-    }
-    return out;
-}
-
-Description description_fit(const game_main& gm, const std::string& text) {
-    rt::draw_set_font(fo_text);
-    const double w = gm.RWT / global.SCME, wanted = label_scale / global.SCME;
-    auto fit = [&](const std::string& t, double grow, double want) {
-        return fit_scale(t, w, (gm.RHT + grow) / global.SCMR, want, drop());
-    };
-    if (!on_phone() || text.empty()) return {text, fit(text, 0, wanted), 0};
-    const double readable = readable_scale(global.Camera_w);
-    const std::string t = wrapped(text, (1 - 2 * fit_margin) * w, readable);
-    double grow = 0;
-    while (fit(t, grow, readable) < readable && grow < grow_limit) grow += grow_step;
-    return {t, fit(t, grow, std::max(wanted, readable)), grow};
-}
-
-void description_label(const game_main& gm, double x, double y, const Description& d) {
+void description_label(const game_main& gm, double x, double y, const MenuDescription& d) {
     rt::draw_set_font(fo_text);
     rt::draw_set_color(gm.ColorW);
     rt::draw_set_halign(rt::HAlign::Center);
@@ -154,8 +110,9 @@ void title(game_main& gm, double y, int text, double scale) {
     label(gm, at_x(0), at_y(y), text, scale);
 }
 
-// One box of a pair of options; `selected` draws the highlight over it.
-// Returns true when tapped while the options are free.
+// One box of a pair of options; `selected` draws the highlight over it (as
+// does the flash of a row Start found unchosen). Returns true when tapped
+// while the options are free.
 bool option(game_main& gm, Box box, double side, double y, int text, bool locked, bool selected, double scale) {
     const double x = at_x(side);
     const bool tapped = box(gm, x, at_y(y), locked ? gm.ColorB : gm.Color2, gm.BorderMain, global.AlphaMain);
@@ -191,7 +148,10 @@ void start(game_main& gm) {
         gm.GMenu = screen_choose_low;
         return sc_start(gm);
     }
-    if (gm.Style == 0 || (gm.Difficulty == 0 && gm.DifficultyLock == 0)) return; // silent
+    if (gm.Style == 0 || (gm.Difficulty == 0 && gm.DifficultyLock == 0)) {
+        click(gm); // nothing starts: the row still to choose flashes
+        return menu_hint_start(gm);
+    }
     click(gm);
     gm.GMenu = gm.DifficultyLock == 0 ? gm.GameMode : screen_choose;
     sc_start(gm);
@@ -211,16 +171,18 @@ void sc_draw_game_menu(game_main& gm) {
     const B big = sc_draw_rectangle_border_alpha_big, small = sc_draw_rectangle_border_alpha_small;
     const bool sl = gm.StyleLock == 1, dl = gm.DifficultyLock == 1;
 
-    const LabelScales ls = label_scales(gm);
+    const MenuDescription d = menu_description(gm, description(gm), description_y, buttons_y, page_margin);
+    const LabelScales ls = label_scales(gm, d.end_height);
     const double o = ls.options;
 
     constexpr double style_y = style_title_y + options_drop, difficulty_y = difficulty_title_y + options_drop;
     title(gm, style_title_y, txt_game_style, ls.titles);
-    if (option(gm, big, -1, style_y, txt_choice, sl, gm.Style == 1, o)) click(gm), gm.Style = 1;
-    if (option(gm, big, +1, style_y, txt_write, sl, gm.Style == 2, o)) click(gm), gm.Style = 2;
+    const bool style_lit = menu_hint_lit(gm, MenuRow::Style), difficulty_lit = menu_hint_lit(gm, MenuRow::Difficulty);
+    if (option(gm, big, -1, style_y, txt_choice, sl, gm.Style == 1 || style_lit, o)) click(gm), gm.Style = 1;
+    if (option(gm, big, +1, style_y, txt_write, sl, gm.Style == 2 || style_lit, o)) click(gm), gm.Style = 2;
     title(gm, difficulty_title_y, txt_difficulty, ls.titles);
-    if (option(gm, big, -1, difficulty_y, txt_small, dl, gm.Difficulty == 1, o)) click(gm), gm.Difficulty = 1, gm.DifficultyRange = gm.DifficultyRangeEasy;
-    if (option(gm, big, +1, difficulty_y, txt_large, dl, gm.Difficulty == 2, o)) click(gm), gm.Difficulty = 2, gm.DifficultyRange = gm.DifficultyRangeHard;
+    if (option(gm, big, -1, difficulty_y, txt_small, dl, gm.Difficulty == 1 || difficulty_lit, o)) click(gm), gm.Difficulty = 1, gm.DifficultyRange = gm.DifficultyRangeEasy;
+    if (option(gm, big, +1, difficulty_y, txt_large, dl, gm.Difficulty == 2 || difficulty_lit, o)) click(gm), gm.Difficulty = 2, gm.DifficultyRange = gm.DifficultyRangeHard;
     title(gm, modes_title_y, txt_game_modes, ls.titles);
     for (int mode = 1; mode <= mode_count; ++mode) {
         const GameModeEntry& m = game_mode(mode);
@@ -232,16 +194,13 @@ void sc_draw_game_menu(game_main& gm) {
         if (option(gm, small, mode_side(table_place), mode_row_y(table_place), txt_your_table, false, false, t))
             click(gm), gm.GMenu = screen_table_today, set_menu_delay();
     }
-    // A grown description pushes Back and Start down as far as the page's
-    // bottom margin allows; they lose what is still missing off their tops.
-    const Description d = description_fit(gm, description(gm));
-    const double desc_y = description_y + d.grow / 2;
-    const double lowered = std::min(d.grow, global.Developer_height - page_margin - (buttons_y + gm.RHL / 2));
-    const double end_h = gm.RHL - (d.grow - std::max(0.0, lowered)), end_y = buttons_y + (d.grow + lowered) / 2;
-    sc_draw_rectangle_border_alpha_text_h(gm, at_x(0), at_y(desc_y), gm.RHT + d.grow, gm.Color3, gm.BorderMain, global.AlphaMain);
-    description_label(gm, at_x(0), at_y(desc_y), d);
+    // A grown description pushes Back and Start down, then into their tops.
+    const double end_h = d.end_height, end_y = d.end_y;
+    sc_draw_rectangle_border_alpha_text_h(gm, at_x(0), at_y(d.y), d.height, gm.Color3, gm.BorderMain, global.AlphaMain);
+    description_label(gm, at_x(0), at_y(d.y), d);
     if (sc_draw_rectangle_border_alpha_largest_h(gm, at_x(-1), at_y(end_y), end_h, gm.Color4, gm.BorderMain, global.AlphaMain)) back(gm);
     label(gm, at_x(-1), at_y(end_y), txt_back, o);
+    menu_hint_step(gm);
     if (sc_draw_rectangle_border_alpha_largest_h(gm, at_x(+1), at_y(end_y), end_h, gm.Color4, gm.BorderMain, global.AlphaMain)) start(gm);
     label(gm, at_x(+1), at_y(end_y), txt_start, o);
 }

@@ -36,11 +36,12 @@ std::string question(const game_main& gm, int i) {
 }
 
 // One text scale for the whole screen: 2.5 times the base, or less where the
-// longest question of this quiz would leave its box.
+// longest question of this quiz, or the longer of "Correct" and "Wrong" (one
+// column, one size), would leave its box.
 double fitted_scale(const game_main& gm) {
     rt::draw_set_font(row_font);
     const double w = gm.RWQ / global.SCME, h = gm.RHQ / global.SCMR;
-    double scale = text_scale / global.SCME;
+    double scale = fit_scale({ltext(txt_correct), ltext(txt_wrong)}, w, h, text_scale / global.SCME);
     for (int i = 0; i < static_cast<int>(gm.QuizYR.size()); ++i) {
         const std::string q = question(gm, i);
         scale = std::min({scale, fit_scale(q + sc_quiz_answer_text(gm, i), w, h, scale),
@@ -55,10 +56,10 @@ void sc_number_quiz_results(game_main& gm, int i, double x, double y, double sca
                             double alpha) {
     const bool correct = sc_quiz_answer_correct(gm, i);
     const double dx = column / global.SCME;
-    // Rows only show; a tap on them does nothing.
-    sc_draw_rectangle_border_alpha_quiz(gm, x - dx, y, colour, border, alpha);
-    sc_draw_rectangle_border_alpha_quiz(gm, x, y, colour, border, alpha);
-    if (!correct) sc_draw_rectangle_border_alpha_quiz(gm, x + dx, y, colour, border, alpha);
+    // Rows only show: a tap on them does nothing, and keys pass over them to Continue.
+    sc_draw_rectangle_border_alpha_quiz_row(gm, x - dx, y, colour, border, alpha);
+    sc_draw_rectangle_border_alpha_quiz_row(gm, x, y, colour, border, alpha);
+    if (!correct) sc_draw_rectangle_border_alpha_quiz_row(gm, x + dx, y, colour, border, alpha);
     rt::draw_set_font(row_font);
     rt::draw_set_halign(rt::HAlign::Center);
     rt::draw_set_valign(rt::VAlign::Middle);

@@ -25,6 +25,7 @@ struct DeviceSpec {
     bool storage_blocked = false; // as a browser that refuses storage: nothing is read or kept
     bool voices = true;           // a voice for every language (speech is recorded, not heard)
     bool espeak = false;          // speech synthesised by libespeak-ng on its worker, as on the desktop
+    double pixel_ratio = 1;       // device pixels per CSS pixel, as a browser reports it
 };
 
 // Common devices: a phone, a tablet and a desktop with a 1920 x 1080 screen.
@@ -77,6 +78,7 @@ public:
     int display_width() override { return device_.display_width; }
     int display_height() override { return device_.display_height; }
     bool is_android() override { return device_.android; }
+    double pixel_ratio() override { return device_.pixel_ratio; }
     rt::HostKind host_kind() override { return device_.host; }
     std::string language() override { return device_.language; }
     bool network_connected() override { return device_.network; }

@@ -282,7 +282,7 @@ async function boot() {
   render.resize(size[0], size[1]);
   attachInput(canvas, (kind, x, y, finger) => M._tt_input(kind, x, y, finger));
   window.addEventListener('resize', refit);
-  M._tt_start(size[0], size[1]);
+  M._tt_start(size[0], size[1], devicePixelRatio);
   startArea = gameArea();
   refit();
   watchCanvas(M);

@@ -27,8 +27,9 @@ void describe_assets(const rt::AssetTable& assets) {
     }
 }
 
-WebHost::WebHost(const rt::AssetTable& assets, int canvas_width, int canvas_height)
-    : assets_(assets), width_(canvas_width), height_(canvas_height), extents_(assets.fonts.size()),
+WebHost::WebHost(const rt::AssetTable& assets, int canvas_width, int canvas_height, double pixel_ratio)
+    : assets_(assets), width_(canvas_width), height_(canvas_height), pixel_ratio_(pixel_ratio > 0 ? pixel_ratio : 1),
+      extents_(assets.fonts.size()),
       line_skip_(assets.fonts.size(), 0) {}
 
 void WebHost::frame(rt::Runtime& rt) {

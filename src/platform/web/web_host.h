@@ -18,8 +18,9 @@ namespace web {
 
 class WebHost : public rt::Host {
 public:
-    // The canvas size in device pixels, as the page measured it at start-up.
-    WebHost(const rt::AssetTable& assets, int canvas_width, int canvas_height);
+    // The canvas size in device pixels, as the page measured it at start-up,
+    // and the page's device pixels per CSS pixel.
+    WebHost(const rt::AssetTable& assets, int canvas_width, int canvas_height, double pixel_ratio);
 
     // Runs one game frame and draws what changed.
     void frame(rt::Runtime& rt);
@@ -37,6 +38,7 @@ public:
     int display_height() override { return height_; }
     // Phones and tablets report their size unswapped, as the canvas does.
     bool is_android() override { return true; }
+    double pixel_ratio() override { return pixel_ratio_; }
     rt::HostKind host_kind() override { return rt::HostKind::Browser; }
     std::string language() override;
     bool network_connected() override;
@@ -60,6 +62,7 @@ private:
 
     const rt::AssetTable& assets_;
     int width_, height_;
+    double pixel_ratio_;
     double fps_real_ = 60;
     EncodedFrame encoded_;
     damage::RepaintPlanner repaint_;

@@ -40,10 +40,11 @@ extern "C" {
 // Tells the page the asset table, so it can have fonts and images ready.
 EMSCRIPTEN_KEEPALIVE void tt_describe() { web::describe_assets(asset_table()); }
 
-// Starts the game on a canvas of the given size in device pixels.
-EMSCRIPTEN_KEEPALIVE void tt_start(int width, int height) {
+// Starts the game on a canvas of the given size in device pixels, at the
+// page's device pixels per CSS pixel.
+EMSCRIPTEN_KEEPALIVE void tt_start(int width, int height, double pixel_ratio) {
     if (g_runtime) return;
-    g_host = std::make_unique<web::WebHost>(asset_table(), width, height);
+    g_host = std::make_unique<web::WebHost>(asset_table(), width, height, pixel_ratio);
     g_runtime = std::make_unique<rt::Runtime>(*g_host, asset_table());
     start_game(*g_runtime);
 }

@@ -10,6 +10,7 @@
 import * as chromium from './chromium.mjs';
 import * as firefox from './firefox.mjs';
 import * as webkit from './webkit.mjs';
+import { scaled } from '../time.mjs';
 import { waitExpression } from './common.mjs';
 import { startPulse } from './pulse.mjs';
 
@@ -37,7 +38,7 @@ export async function launch(engine, { width, height, dpr = 1, touch = true, spe
     // What a recorder needs to listen to the sink (parec -d tt.monitor), if there is one.
     soundEnv: pulse ? pulse.env : null,
     // Resolves with fn(arg) once it is truthy, checked at each frame.
-    waitForFunction: (fn, arg, { timeout = 10000 } = {}) => b.run(waitExpression(fn, arg, timeout)),
+    waitForFunction: (fn, arg, { timeout = 10000 } = {}) => b.run(waitExpression(fn, arg, scaled(timeout))),
     close: async () => {
       try {
         await close();
