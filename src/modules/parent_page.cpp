@@ -49,11 +49,13 @@ struct QuestionPlan {
     LockFitted panels, notes;
     std::vector<double> y;
 };
-QuestionPlan question_plan(double shrink) {
-    // Where nothing is kept (storage blocked), no next start will ask.
+QuestionPlan question_plan(double shrink, bool not_saved) {
+    // Where nothing is kept (storage blocked), no next start will ask; where a
+    // code set up could not be stored, the page says so in that note's place.
     std::vector<LockPlaced> note_texts = {{up(txt_no_links), 2600, 140}, {up(txt_how_unlock), 2600, 140},
                                           {up(txt_how_delete), 2600, 140}, {forgot_line(), 2600, 140}};
-    if (rt::os_storage_kept()) note_texts.push_back({up(txt_next_start), 2600, 140});
+    if (not_saved) note_texts.push_back({up(txt_not_saved), 2600, 140});
+    else if (rt::os_storage_kept()) note_texts.push_back({up(txt_next_start), 2600, 140});
     QuestionPlan p{lock_fit({{up(txt_question), 2600, 250}, {up(txt_yes), 800, 600}, {up(txt_no), 800, 600}},
                             global.TScaleMain, shrink),
                    lock_fit(note_texts, global.TScaleMain / 2, shrink), {}};
@@ -70,7 +72,7 @@ void setup_question(Kestro_module_parent& m) {
     QuestionPlan p;
     // On a short screen the texts give up size until the answers keep off the bottom edge.
     for (double shrink : lock_shrink_steps) {
-        p = question_plan(shrink);
+        p = question_plan(shrink, m.ParentNotSaved);
         if (p.y.back() + 300 * global.GS <= rt::display_get_gui_height() - lock_page_margin()) break;
     }
     const double cx = centre_x(), answers = p.y.back(), apart = lock_answer_offset();
@@ -80,6 +82,7 @@ void setup_question(Kestro_module_parent& m) {
     if (Kestro_parent_MRG(cx - apart, answers, 800, 600, p.panels.texts[1], true, look(p.panels))) m.ParentPassWrite = 1;
     if (Kestro_parent_MRG(cx + apart, answers, 800, 600, p.panels.texts[2], true, look(p.panels))) {
         global.ParentAproval = 2;
+        m.ParentNotSaved = false;
         rt::ini_open(settings_file);
         rt::ini_write_string("Parent", "Enable", "2");
         rt::ini_close();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cmath>
 #include <cstdio>
@@ -211,6 +212,10 @@ bool SdlHost::storage_changed() {
 }
 
 std::optional<double> SdlHost::clock_seconds() { return static_cast<double>(SDL_GetTicks64()) / 1000; }
+
+std::optional<double> SdlHost::wall_seconds() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 bool SdlHost::storage_write(const std::string& name, const std::string& data) {
     return storage_update(name, [&data](const std::optional<std::string>&) { return data; });
