@@ -2,6 +2,7 @@
 // does not promise a next start that will ask for the code.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "harness/app.h"
@@ -34,6 +35,33 @@ TEST(BlockedStorage, TheLockPagePromisesOnlyWhatIsKept) {
         EXPECT_EQ(global.ParentAproval, 1);
         EXPECT_EQ(app.settings().has_value(), !blocked);
     }
+}
+
+// Storage that fails once the question shows (a full disk, a browser's quota;
+// here a folder where the file goes): the page says the code was not saved and
+// asks again instead of showing the menu with a lock the next start forgets.
+TEST(BlockedStorage, ACodeThatCannotBeStoredIsToldAndTheQuestionAskedAgain) {
+    harness::App app;
+    app.run(intro_frames);
+    std::filesystem::remove(app.storage_dir() + "/config.ini");
+    std::filesystem::create_directory(app.storage_dir() + "/config.ini");
+    ASSERT_TRUE(app.tap_label(upper(7)));
+    app.settle();
+    harness::lock_type(app, "246>");
+    EXPECT_EQ(global.Menu, "Parent");
+    EXPECT_EQ(global.ParentAproval, 0);
+    EXPECT_TRUE(app.find_text(upper(101)).has_value()) << "the question again";
+    EXPECT_TRUE(app.find_text(upper(345)).has_value()) << "the page says the code was not saved";
+    EXPECT_FALSE(app.find_text(upper(110)).has_value()) << "and promises no next start";
+    EXPECT_EQ(app.host().persist_asked(), 0);
+    // Once storage works again, the code is stored and the lock holds.
+    std::filesystem::remove(app.storage_dir() + "/config.ini");
+    ASSERT_TRUE(app.tap_label(upper(7)));
+    app.settle();
+    harness::lock_type(app, "246>");
+    EXPECT_EQ(global.Menu, 1);
+    EXPECT_EQ(global.ParentAproval, 1);
+    EXPECT_NE(app.settings().value_or("").find("Enable=1"), std::string::npos);
 }
 
 } // namespace

@@ -271,8 +271,9 @@ std::string swapped(const std::string& from, const std::string& to) {
 }
 
 // A stored digest names its own costs and anyone can edit the file: only a
-// well-formed Argon2id digest within four times the game's own costs locks
-// the game; anything else asks the question again and leaves the file as it is.
+// well-formed Argon2id digest near the game's own costs (memory and passes at
+// most doubled, their product at most three times) locks the game; anything
+// else asks the question again and leaves the file as it is.
 TEST(ParentLock, AStoredDigestLocksOnlyWhenWellFormedAndNearTheGamesCost) {
     ASSERT_GE(sodium_init(), 0);
     const std::string& own = own_digest();
@@ -283,10 +284,14 @@ TEST(ParentLock, AStoredDigestLocksOnlyWhenWellFormedAndNearTheGamesCost) {
         bool locks;
     } cases[] = {
         {"the game's own", own, true},
-        {"four times the memory and passes", sodium_digest(crypto_pwhash_ALG_ARGON2ID13, 8, 32768), true},
+        {"twice the memory, three halves the passes", sodium_digest(crypto_pwhash_ALG_ARGON2ID13, 3, 16384), true},
+        {"twice the passes, three halves the memory", sodium_digest(crypto_pwhash_ALG_ARGON2ID13, 4, 12288), true},
         {"cheaper than the game's", sodium_digest(crypto_pwhash_ALG_ARGON2ID13, 1, 64), true},
-        {"memory beyond the bound", sodium_digest(crypto_pwhash_ALG_ARGON2ID13, 2, 32769), false},
-        {"passes beyond the bound", sodium_digest(crypto_pwhash_ALG_ARGON2ID13, 9, 8192), false},
+        {"memory beyond the bound", sodium_digest(crypto_pwhash_ALG_ARGON2ID13, 1, 16385), false},
+        {"passes beyond the bound", sodium_digest(crypto_pwhash_ALG_ARGON2ID13, 5, 8192), false},
+        {"both doubled: four times the work", sodium_digest(crypto_pwhash_ALG_ARGON2ID13, 4, 16384), false},
+        {"four times the memory and passes (about 3 s a code on a phone)",
+         sodium_digest(crypto_pwhash_ALG_ARGON2ID13, 8, 32768), false},
         {"Argon2i", sodium_digest(crypto_pwhash_ALG_ARGON2I13, 3, 8192), false},
         {"truncated", "$argon2id$v=19$m=8192,t=2,p=1$truncated", false},
         {"the algorithm alone", "$argon2id$", false},

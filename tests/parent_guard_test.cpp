@@ -3,10 +3,13 @@
 // a row make the keypad wait, a wait a restart does not skip.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 
 #include "harness/app.h"
 #include "harness/lock.h"
@@ -46,6 +49,16 @@ void tap(App& app, int id) {
 void other_window_stores(App& app, const std::string& text) {
     app.let_save();
     harness::write_settings(app.storage_dir(), text);
+}
+
+// Unlocked with 357, then the lock icon: the unlock page asks for the code.
+void unlock_page_open(App& a) {
+    harness::write_settings(a.storage_dir(), locked_357);
+    Kestro_parent_ini_load(lock());
+    a.run(intro_frames);
+    harness::lock_type(a, "357>");
+    harness::lock_icon_press(a);
+    ASSERT_EQ(global.ParentAproval, 3);
 }
 
 // Each case: how this window stands, what the other window stored meanwhile,
@@ -99,6 +112,10 @@ TEST(ParentAcrossWindows, ALockStoredElsewhereHoldsHereAndIsNeverWrittenOver) {
              a.run(intro_frames);
          },
          "[Sound]\nMaster=1\n", [](App& a) { harness::lock_key(a, '1'); }, 0, 101, ""},
+        {"the unlock page open here, a new code stored there, then the old code", unlock_page_open,
+         "[Parent]\nEnable=1\nPass=468\n", [](App& a) { harness::lock_type(a, "357>"); }, 3, 109, nullptr},
+        {"the unlock page open here, the lock removed there, then a key", unlock_page_open, "[Sound]\nMaster=1\n",
+         [](App& a) { harness::lock_key(a, '3'); }, 0, 101, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -138,6 +155,19 @@ std::optional<std::string> tries_file(const App& app) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The stored count and its wait's end ("COUNT\nEND\n"), less the device clock's now.
+struct StoredTries {
+    int count = -1;
+    double left = 0;
+};
+StoredTries stored_tries(const App& app) {
+    const std::string text = tries_file(app).value_or("");
+    StoredTries s;
+    double end = 0;
+    if (std::sscanf(text.c_str(), "%d\n%lf", &s.count, &end) == 2) s.left = end - rt::wall_seconds();
+    return s;
+}
+
 TEST(ParentWrongCodes, ThreeInARowMakeTheKeypadWaitDoublingToThirtySeconds) {
     const int waits[] = {0, 0, 0, 1, 2, 4, 8, 16, 30, 30, 30};
     for (int tries = 0; tries < 11; ++tries) EXPECT_DOUBLE_EQ(parent_tries_wait(tries), waits[tries]) << tries;
@@ -156,7 +186,8 @@ TEST(ParentWrongCodes, ThreeInARowMakeTheKeypadWaitDoublingToThirtySeconds) {
         EXPECT_TRUE(shows(app, upper(113))) << "the page says that it waits";
         EXPECT_TRUE(shows(app, "0:01"));
         EXPECT_GT(parent_wait_left(lock()), 0.8);
-        EXPECT_EQ(tries_file(app), "3\n");
+        EXPECT_EQ(stored_tries(app).count, 3);
+        EXPECT_NEAR(stored_tries(app).left, parent_wait_left(lock()), 0.01) << "the wait's end is stored beside it";
         harness::lock_type(app, "<<"); // the keys take nothing while it waits
         EXPECT_EQ(lock().ParentPassTemp, "333");
         frames_waited(app);
@@ -168,7 +199,8 @@ TEST(ParentWrongCodes, ThreeInARowMakeTheKeypadWaitDoublingToThirtySeconds) {
             harness::lock_type(app, "<<<444>");
             expect_wait(app, wait);
         }
-        EXPECT_EQ(tries_file(app), "9\n");
+        EXPECT_EQ(stored_tries(app).count, 9);
+        EXPECT_LT(stored_tries(app).left, 0.01);
     }
     {
         // A restart waits again before it takes a code: 30 s from the code page's first frame.
@@ -184,6 +216,72 @@ TEST(ParentWrongCodes, ThreeInARowMakeTheKeypadWaitDoublingToThirtySeconds) {
     App again(offscreen::phone(), 1, dir);
     again.run(intro_frames);
     EXPECT_FALSE(shows(again, upper(113))) << "the right code cleared the count";
+}
+
+// Another window (or tab) shares the count and its wait: what it stored counts
+// before this one checks a code or adds a wrong one.
+TEST(ParentWrongCodes, AnotherWindowsWrongCodesCountHereAndItsWaitHoldsHere) {
+    struct Case {
+        const char* what;
+        const char* before; // typed here first
+        const char* stored; // what the other window stored then
+        double end_in;      // and, where > 0, the end of its wait that far ahead
+        const char* typed;  // typed here next
+        int count;          // the count afterwards, here and stored
+        bool waits;         // whether the keypad here waits afterwards
+        bool opened;        // whether the last code typed opened the game
+    };
+    const Case cases[] = {
+        {"one wrong here, two there (an older version: no end stored), one more here", "111>", "2\n", 0, "<<<222>", 3,
+         true, false},
+        {"none here, a wait earned there, then the right code here", "", "5\n", 4, "357>", 5, true, false},
+        {"three wrong here and waited out, the right code there, then the right code here", "111><<<222><<<333>",
+         "0\n", 0, "<<<357>", 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = harness::temp_dir();
+        harness::write_settings(dir, locked_357);
+        App app(offscreen::phone(), 1, dir);
+        app.run(intro_frames);
+        harness::lock_type(app, c.before);
+        frames_waited(app);
+        std::ofstream(dir + "/lock-tries", std::ios::binary)
+            << c.stored << (c.end_in > 0 ? std::to_string(rt::wall_seconds() + c.end_in) + "\n" : "");
+        harness::lock_type(app, c.typed);
+        EXPECT_EQ(lock().ParentTries, c.count);
+        EXPECT_EQ(stored_tries(app).count, c.count);
+        EXPECT_EQ(parent_wait_left(lock()) > 0, c.waits);
+        EXPECT_EQ(global.Menu == 1, c.opened);
+    }
+}
+
+// A full disk: the count cannot be written and the file keeps its old 0. The
+// count climbs here all the same, and the keypad waits.
+TEST(ParentWrongCodes, ACountThatCannotBeWrittenIsKeptHereAndWaitsAllTheSame) {
+    const std::string dir = harness::temp_dir();
+    harness::write_settings(dir, locked_357);
+    std::ofstream(dir + "/lock-tries") << "0\n";
+    App app(offscreen::phone(), 1, dir);
+    app.run(intro_frames);
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit full = saved;
+    full.rlim_cur = 1; // every write of more than a byte fails
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    harness::lock_type(app, "111><<<222><<<333>");
+    EXPECT_EQ(lock().ParentTries, 3);
+    EXPECT_TRUE(shows(app, upper(113)));
+    expect_wait(app, 1);
+    harness::lock_type(app, "<<<444>");
+    expect_wait(app, 2);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_EQ(tries_file(app), "0\n") << "nothing reached the file";
+    harness::lock_type(app, "<<<357>");
+    EXPECT_EQ(global.Menu, 1);
+    EXPECT_EQ(tries_file(app), "0\n");
 }
 
 // The count is the parent's to delete; whatever else the file holds, no

@@ -81,7 +81,6 @@ TEST(Settings, BrokenOrForeignFilesStartWithDefaults) {
                         "[Colors]\nColor_0=blue\n"},
         {"out of range", "[Volume]\nEffect_volume=7\nMusic_volume=-1\n[Language]\nLanguage=99\nManualSave=1\n"},
         {"fractional and huge", "[Language]\nLanguage=1.5\nManualSave=1e300\n[Colors]\nColor_3=1e300\n"},
-        {"duplicate keys", "[Volume]\nEffect_volume=0.2\nEffect_volume=0.4\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,6 +113,32 @@ TEST(Settings, AByteOrderMarkIsSkippedAndTheValuesSurviveTheNextWrite) {
     const std::string text = app.settings().value_or("");
     for (const char* line : {"Effect_volume=0.3\n", "Music_volume=0.5\n", "Color_5=1\n", "Enable=2\n", "Language=1\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << text;
+    std::filesystem::remove_all(dir);
+}
+
+// A key or a section given twice (a hand edit, two tools) is read as INI
+// readers commonly read it: the last value wins, every other key holds, and
+// the next write keeps the lock and the rest.
+TEST(Settings, AKeyGivenTwiceReadsAsItsLastValueAndTheRestHolds) {
+    const std::string dir = harness::temp_dir();
+    harness::write_settings(dir, "[Volume]\nEffect_volume=0.2\nEffect_volume=0.4\nMusic_volume=0.5\n"
+                                 "[Parent]\nEnable=1\nPass=357\n[Colors]\n[Volume]\nMusic_volume=0.6\n"
+                                 "[Colors]\nColor_5=1\nColorN=1\n");
+    harness::App app(german(), 1, dir);
+    app.run(3);
+    EXPECT_DOUBLE_EQ(global.Effect_volume, 0.4);
+    EXPECT_DOUBLE_EQ(global.Music_volume, 0.6);
+    EXPECT_EQ(kestro().ColorChosenNumber, 1);
+    EXPECT_EQ(global.ParentAproval, 1) << "the lock still asks for its code";
+    rt::ini_open(settings_file);
+    rt::ini_write_real("Language", "Language", 1);
+    rt::ini_close();
+    app.let_save();
+    const std::string text = app.settings().value_or("");
+    for (const char* line : {"Effect_volume=0.4\n", "Music_volume=0.6\n", "Enable=1\n", "Pass=357\n", "Color_5=1\n",
+                             "Language=1\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << text;
+    EXPECT_EQ(text.find("Effect_volume=0.2"), std::string::npos) << text;
     std::filesystem::remove_all(dir);
 }
 

@@ -123,6 +123,26 @@ TEST_F(StorageTest, NonRegularFilesReadAsAbsentAndAreNeverWrittenThrough) {
     fs::remove_all(outside);
 }
 
+mode_t mode_of(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// A replaced file keeps the permissions it had (a folder two accounts share);
+// a new one is the owner's alone, whatever the umask.
+TEST_F(StorageTest, AReplacedFileKeepsItsModeANewOneIsTheOwnersAlone) {
+    const mode_t umask_was = ::umask(0);
+    ASSERT_TRUE(store.write("config.ini", "[a]\nb=1\n"));
+    EXPECT_EQ(mode_of(dir + "/config.ini"), 0600u);
+    for (const mode_t mode : {0664, 0644, 0640, 0600, 0400}) {
+        ASSERT_EQ(::chmod((dir + "/config.ini").c_str(), mode), 0);
+        ASSERT_TRUE(store.write("config.ini", "[a]\nb=2\n")) << std::oct << mode;
+        ASSERT_TRUE(store.update("config.ini", [](const auto& now) { return now.value_or("") + "c=3\n"; }));
+        EXPECT_EQ(mode_of(dir + "/config.ini"), mode) << std::oct << mode;
+    }
+    ::umask(umask_was);
+}
+
 TEST_F(StorageTest, ALinkToARegularFileIsReadThroughAndReplacedOnWrite) {
     const std::string outside = harness::temp_dir();
     std::ofstream(outside + "/dotfile") << "[a]\nb=1\n";
@@ -131,6 +151,7 @@ TEST_F(StorageTest, ALinkToARegularFileIsReadThroughAndReplacedOnWrite) {
     ASSERT_TRUE(store.write("config.ini", "[a]\nb=2\n"));
     EXPECT_EQ(store.read("config.ini"), "[a]\nb=2\n");
     EXPECT_FALSE(fs::is_symlink(dir + "/config.ini"));
+    EXPECT_EQ(mode_of(dir + "/config.ini"), 0600u) << "the link's target lends no mode";
     std::ifstream in(outside + "/dotfile");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[a]\nb=1\n") << "the linked file is never written";
     fs::remove_all(outside);

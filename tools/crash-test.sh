@@ -4,8 +4,9 @@
 # killed with SIGKILL at a random moment, CRASH_KILLS times (default 200), in
 # CRASH_JOBS games side by side (default 3, each on its own X screen and
 # settings folder). After each kill config.ini must exist, be whole and hold
-# only values in range; after the next start no temporary file may be left.
-# Reproducible with CRASH_SEED.
+# only values in range; once the next start has swept the folder no temporary
+# file may be left. Reproducible with CRASH_SEED. On failure the work folder
+# (the games' logs, torn and invalid files) is kept and named.
 # Usage: tools/crash-test.sh BINARY
 set -euo pipefail
 
@@ -17,7 +18,14 @@ seed=${CRASH_SEED:-$$}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d /tmp/tt-crash-XXXXXX)
 # The workers stop their games and screens on SIGTERM; they are waited for.
-trap 'kill -TERM $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+# The work folder goes only after a pass.
+finish() {
+    local rc=$?
+    kill -TERM $(jobs -p) 2>/dev/null || true
+    wait 2>/dev/null || true
+    if (( rc == 0 )); then rm -rf "$work"; else echo "crash-test: logs and files kept in $work" >&2; fi
+}
+trap finish EXIT
 source "$here/xvfb.sh"
 
 # The index of the last language: English, then one per line of po/LINGUAS.
@@ -56,6 +64,20 @@ check_file() {
 
 strays() { find "$1" -maxdepth 1 -name '.config.ini.??????' | wc -l; }
 
+# swept DIR PID: the temporary files left once the start-up of the game PID has
+# swept DIR. The sweep runs just after the window opens; it is waited for until
+# none are left (up to 10 s), or the game is gone.
+swept() {
+    local n
+    for _ in $(seq 200); do
+        n=$(strays "$1")
+        (( n == 0 )) && break
+        kill -0 "$2" 2>/dev/null || break
+        sleep 0.05
+    done
+    echo "${n:-0}"
+}
+
 # worker N KILLS: one X screen, one settings folder, KILLS kills; writes its counts to $work/N.counts.
 worker() {
     local n=$1 todo=$2 disp xvfb_pid
@@ -83,8 +105,8 @@ worker() {
             [[ -n $win ]] && break
             sleep 0.05
         done
-        # The last start's sweep has run once the window shows: count what it left.
-        leftover=$(( leftover + $(strays "$data/times-tables") ))
+        # What this start's sweep left of the last kill's temporary files.
+        leftover=$(( leftover + $(swept "$data/times-tables" "$pid") ))
         if (( RANDOM % 10 == 0 )); then
             sleep "$(( RANDOM % 30 / 10 )).$(( RANDOM % 10 ))" # now and then during start-up
         else
@@ -129,8 +151,11 @@ worker() {
     # One more start sweeps what the last kill left.
     XDG_DATA_HOME="$data" HOME="$work" "$bin" >>"$work/app$n.log" 2>&1 &
     pid=$!
-    sleep 1.5
-    leftover=$(( leftover + $(strays "$data/times-tables") ))
+    for _ in $(seq 200); do
+        xdotool search --pid "$pid" --name '^Times Tables$' >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    leftover=$(( leftover + $(swept "$data/times-tables" "$pid") ))
     stop_pid "$pid"
     stop_xvfb "$xvfb_pid" "$disp"
     echo "$ok $missing $torn $invalid $leftover $writes $killed_mid_write" >"$work/$n.counts"

@@ -13,13 +13,16 @@
 #            holds in the other, whose "No" then writes nothing over it
 #   bom      a file saved with a byte-order mark: its values kept across a write
 #   rate     a slider drag: a few writes, the last value saved soon, and at SIGTERM
+#   repeat   a key given twice beside a lock: the code page, and a write keeps the lock,
+#            every other value and the file's mode
+#   hangup   SIGHUP (a closed terminal) just after a tap: the game ends, the change kept
 # Usage: tools/settings-cases.sh BINARY [CASE...]   (all cases by default)
 set -euo pipefail
 
 bin=${1:?usage: $0 BINARY [CASE...]}
 shift
 cases=("$@")
-[[ ${#cases[@]} -gt 0 ]] || cases=(digest fifo leftover two lock bom rate)
+[[ ${#cases[@]} -gt 0 ]] || cases=(digest fifo leftover two lock bom rate repeat hangup)
 [[ -x $bin ]] || { echo "settings-cases: $bin is not executable" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d /tmp/tt-cases-XXXXXX)
@@ -328,6 +331,51 @@ case_rate() {
     stop $c
     [[ $(grep '^Effect_volume=' "$ini" || true) == "$settled" ]] || fail "$c: the last value was lost at SIGTERM: $(cat "$ini")"
     echo "rate: window in ${started}s, $writes writes for a ${took}s drag, the last value ($settled) saved within 0.5 s and at SIGTERM"
+}
+
+# --- repeat: a key given twice, beside a lock --------------------------------
+case_repeat() {
+    c=repeat; rm -rf "$work/$c"; mkdir -p "$(folder $c)"
+    ini="$(folder $c)/config.ini"
+    printf '[Volume]\nEffect_volume=0.3\nMusic_volume=0.5\nEffect_volume=0.4\n[Language]\nLanguage=0\nLanguageNumber=1\nManualSave=1\n[Parent]\nEnable=1\nPass=357\n' >"$ini"
+    chmod 0644 "$ini" # a folder another account reads too
+    launch $c "$d1"; first_screen $c "$d1"; sleep 3.2
+    lock_question "$d1" && fail "$c: the lock question replaced the code page"
+    for k in 3 5 7 '>'; do key "$d1" "$k"; done
+    sleep 0.5
+    tap "$d1" 1080 1500; tap "$d1" 1080 1200 # Settings, Language: a write
+    sleep 0.5
+    stop $c
+    file=$(cat "$ini")
+    for line in Effect_volume=0.4 Music_volume=0.5 Enable=1 Pass=357 Language=1; do
+        grep -q "^$line\$" <<<"$file" || fail "$c: $line lost: $file"
+    done
+    [[ $(stat -c %a "$ini") == 644 ]] || fail "$c: the write changed the file's mode to $(stat -c %a "$ini")"
+    echo "repeat: window in ${started}s, the code page, the lock and every value kept across a write, mode 644 kept"
+}
+
+# --- hangup: SIGHUP just after a tap -----------------------------------------
+case_hangup() {
+    c=hangup
+    local run
+    for run in 1 2 3 4 5; do
+        rm -rf "$work/$c"; mkdir -p "$(folder $c)"
+        ini="$(folder $c)/config.ini"
+        printf '%s' "$answered" >"$ini"
+        launch $c "$d1"; first_screen $c "$d1"; sleep 3.2
+        tap "$d1" 1080 1500 # Settings
+        DISPLAY=":$d1" xdotool mousemove --window "$win" $(( 1080 * ww / 2160 )) $(( 1200 * wh / 3840 )) click 1 # Language
+        sleep 0.02
+        kill -HUP "$pid"
+        for _ in $(seq 60); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+        kill -0 "$pid" 2>/dev/null && fail "$c: the game did not end on SIGHUP"
+        local status=0
+        wait "$pid" || status=$?
+        pids=()
+        (( status == 0 )) || fail "$c: run $run: the game ended with status $status on SIGHUP"
+        grep -q '^Language=1$' "$ini" || fail "$c: run $run: the tap's change was lost: $(cat "$ini")"
+    done
+    echo "hangup: 5 runs, each ended on SIGHUP 20 ms after a tap with the change kept"
 }
 
 for name in "${cases[@]}"; do

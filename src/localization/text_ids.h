@@ -47,6 +47,7 @@ enum TextId : int {
     txt_forgot_desktop = 111,
     txt_forgot_browser = 112,
     txt_wait_wrong = 113, // the keypad waits after wrong codes
+    txt_not_saved = 345,  // the code could not be stored: the set-up question again
 
     // The game menu: headings, options, modes and their descriptions.
     txt_game_style = 200,

@@ -26,6 +26,7 @@ void Kestro_parent_ini_load(Kestro_module_parent& m) {
     m.ParentSeen = stored.seen;
     // A restart or a reload does not skip a wait the wrong codes earned.
     m.ParentTries = parent_tries_read();
+    m.ParentTriesUnsaved = false;
     m.ParentWaitAtStart = parent_tries_wait(m.ParentTries) > 0;
     // A lock kept in a browser's site data is asked to be kept for good.
     if (global.ParentAproval == 1) rt::os_storage_persist();
@@ -73,10 +74,12 @@ void Kestro_parent_switch(Kestro_module_parent& m) {
 
 void Kestro_module_parent::on_draw_gui() {
     const bool icon_page = global.Menu == 1 || global.Menu == 3 || global.Menu == 4;
-    // Another tab or window may have set or removed the lock: what it stored
-    // counts before anything here acts on the lock.
-    if ((icon_page || global.Menu == "Parent") && rt::os_storage_changed() && Kestro_parent_refresh(*this))
-        set_menu_delay(); // a tap meant for the page as it was does nothing on the new one
+    // Another tab or window may have set or removed the lock, or earned a wait
+    // with wrong codes: what it stored counts before anything here acts on the lock.
+    if ((icon_page || global.Menu == "Parent") && rt::os_storage_changed()) {
+        parent_tries_refresh(*this);
+        if (Kestro_parent_refresh(*this)) set_menu_delay(); // a tap meant for the page as it was does nothing on the new one
+    }
     // The icon comes first, so a press shows the lock page in the same frame.
     if (icon_page && Kestro_icon_GUI(spr_kestro_lock, 0)) {
         Kestro_parent_refresh(*this);

@@ -15,8 +15,10 @@ struct Kestro_module_parent : rt::Instance {
     int ParentPassWrite = 0;    // state 0 sub-page: 0 the question, 1 the code entry
     std::string ParentSeen;     // the stored lock as this run last read or wrote it
     int ParentTries = 0;        // wrong codes in a row
-    double ParentWaitEnd = 0;   // the keypad takes no code before this (rt::clock_seconds)
+    double ParentWaitEnd = 0;   // the keypad takes no code before this (rt::wall_seconds)
     bool ParentWaitAtStart = false; // the count read at start waits from the keypad's first frame
+    bool ParentTriesUnsaved = false; // the last count could not be stored: it is kept here
+    bool ParentNotSaved = false; // a code set up could not be stored: the question says so
 };
 
 // Reads the lock state and the stored code from the settings file.

@@ -87,22 +87,35 @@ void Kestro_parent_dial_enter(Kestro_module_parent& m, int mode) {
     set_menu_delay();
     if (mode == dial_setup) {
         if (m.ParentPass.size() != 3) return; // text 107 on the page states the rule
-        global.ParentAproval = 1;
-        // Only the digest reaches the file. Without one nothing is stored: the
-        // lock holds for this run and the next start asks again.
+        // The question promised that the next start asks for the code (where
+        // storage is kept at all); if the code cannot be stored, the parent is
+        // told so and asked again rather than left with a lock that is gone at
+        // the next start.
+        const bool promised = rt::os_storage_kept();
+        // Only the digest reaches the file. Without one nothing is stored.
         const std::string digest = rt::digest_create(m.ParentPass);
+        bool stored = false;
         if (!digest.empty()) {
             rt::ini_open(settings_file);
             rt::ini_write_string("Parent", "Enable", "1");
             rt::ini_write_string("Parent", "Pass", digest);
             rt::ini_close();
-            parent_stored_written(m);
-            rt::os_storage_persist(); // a browser may otherwise clear the lock with the site's data
+            stored = parent_stored_written(m);
+            if (stored) rt::os_storage_persist(); // a browser may otherwise clear the lock with the site's data
         } else {
             std::fprintf(stderr, "parental lock: no digest could be made; the lock is not stored\n");
         }
+        m.ParentNotSaved = !stored;
+        if (!stored && promised) {
+            m.ParentPass.clear();
+            m.ParentPassWrite = 0;
+            return;
+        }
+        // Stored, or storage kept nothing from the start: the lock holds for this run.
+        global.ParentAproval = 1;
         global.Menu = 1;
     } else if (mode == dial_check) {
+        parent_tries_refresh(m); // wrong codes typed in another window make this one wait too
         if (parent_wait_left(m) > 0) return;
         const bool right = Kestro_parent_match(m, m.ParentPassTemp);
         // Only a whole code is a try: a ">" tapped too early costs nothing.

@@ -66,14 +66,13 @@ bool parent_three_digits(const std::string& s) {
 
 bool parent_digest_acceptable(const std::string& text) {
     // Argon2's own floors: 8 KiB per lane, one pass, an 8-byte salt, a 16-byte hash.
-    constexpr unsigned long max_kib = rt::digest_memory_kib * parent_digest_cost_factor;
-    constexpr unsigned long max_passes = rt::digest_time_cost * parent_digest_cost_factor;
     if (text.size() >= rt::digest_max_chars) return false;
     string_view s = text;
     unsigned long m = 0, t = 0, p = 0;
-    return eat(s, "$argon2id$v=19$m=") && eat_number(s, 8, max_kib, m) && eat(s, ",t=") &&
-           eat_number(s, 1, max_passes, t) && eat(s, ",p=") && eat_number(s, 1, 1, p) && eat(s, "$") &&
-           eat_base64(s, 8, 64) && eat(s, "$") && eat_base64(s, 16, 64) && s.empty();
+    return eat(s, "$argon2id$v=19$m=") && eat_number(s, 8, parent_digest_max_kib, m) && eat(s, ",t=") &&
+           eat_number(s, 1, parent_digest_max_passes, t) && m * t <= parent_digest_max_work && eat(s, ",p=") &&
+           eat_number(s, 1, 1, p) && eat(s, "$") && eat_base64(s, 8, 64) && eat(s, "$") && eat_base64(s, 16, 64) &&
+           s.empty();
 }
 
 bool parent_code_usable(const std::string& s) { return parent_three_digits(s) || parent_digest_acceptable(s); }

@@ -54,11 +54,13 @@ struct QuestionPlan {
     double answers_height = 600; // before GS
     bool fits = false;
 };
-QuestionPlan question_plan(double shrink) {
-    // Where nothing is kept (storage blocked), no next start will ask.
+QuestionPlan question_plan(double shrink, bool not_saved) {
+    // Where nothing is kept (storage blocked), no next start will ask; where a
+    // code set up could not be stored, the page says so in that note's place.
     std::vector<LockPlaced> note_texts = {{up(txt_no_links), 2600, 140}, {up(txt_how_unlock), 2600, 140},
                                           {up(txt_how_delete), 2600, 140}, {forgot_line(), 2600, 140}};
-    if (rt::os_storage_kept()) note_texts.push_back({up(txt_next_start), 2600, 140});
+    if (not_saved) note_texts.push_back({up(txt_not_saved), 2600, 140});
+    else if (rt::os_storage_kept()) note_texts.push_back({up(txt_next_start), 2600, 140});
     // In a browser the answers are fitted from no height, so their fitted
     // heights are what their texts need; the page gives them more where it can.
     const double answers = lock_in_browser() ? 1 : 600;
@@ -83,7 +85,7 @@ void setup_question(Kestro_module_parent& m) {
     QuestionPlan p;
     // On a short screen the texts give up size until the answers keep off the bottom edge.
     for (double shrink : lock_shrink_steps) {
-        p = question_plan(shrink);
+        p = question_plan(shrink, m.ParentNotSaved);
         if (p.fits) break;
     }
     const double cx = centre_x(), answers = p.y.back(), apart = lock_answer_offset(), h = p.answers_height;
@@ -93,6 +95,7 @@ void setup_question(Kestro_module_parent& m) {
     if (Kestro_parent_MRG(cx - apart, answers, 800, h, p.panels.texts[1], true, look(p.panels))) m.ParentPassWrite = 1;
     if (Kestro_parent_MRG(cx + apart, answers, 800, h, p.panels.texts[2], true, look(p.panels))) {
         global.ParentAproval = 2;
+        m.ParentNotSaved = false;
         rt::ini_open(settings_file);
         rt::ini_write_string("Parent", "Enable", "2");
         rt::ini_close();

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
 
 #include "modules/module_parent.h"
 #include "modules/parent_digest.h"
@@ -58,51 +62,107 @@ bool Kestro_parent_refresh(Kestro_module_parent& m) {
     return true;
 }
 
-void parent_stored_written(Kestro_module_parent& m) {
-    rt::ini_flush();
+bool parent_stored_written(Kestro_module_parent& m) {
+    const bool ok = rt::ini_flush();
     m.ParentSeen = parent_stored_read().seen;
+    return ok;
 }
 
 namespace {
 
+constexpr const char* blanks = " \t\r\n";
+
+std::string_view trimmed(std::string_view s) {
+    const auto b = s.find_first_not_of(blanks);
+    if (b == std::string_view::npos) return {};
+    return s.substr(b, s.find_last_not_of(blanks) - b + 1);
+}
+
 // A count as stored: one decimal number, blanks around it allowed; anything else is none.
-int tries_in(const std::string& text) {
-    const auto b = text.find_first_not_of(" \t\r\n"), e = text.find_last_not_of(" \t\r\n");
-    if (b == std::string::npos || e - b + 1 > 4) return 0;
+int count_in(std::string_view text) {
+    if (text.empty() || text.size() > 4) return 0;
     int n = 0;
-    for (auto i = b; i <= e; ++i) {
-        if (text[i] < '0' || text[i] > '9') return 0;
-        n = n * 10 + (text[i] - '0');
+    for (const char c : text) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
     }
     return std::min(n, tries_cap);
 }
 
+// The end of the wait: seconds since 1970 in decimals ("1798761600.250").
+std::optional<double> end_in(std::string_view text) {
+    if (text.empty() || text.size() > 24 || text.find_first_not_of("0123456789.") != std::string_view::npos ||
+        text.front() == '.' || std::count(text.begin(), text.end(), '.') > 1)
+        return std::nullopt;
+    return std::strtod(std::string(text).c_str(), nullptr);
+}
+
+// "COUNT" (as older versions wrote it) or "COUNT\nEND": the count, and the end
+// of its wait where one is stored.
+struct StoredTries {
+    int count = 0;
+    std::optional<double> until;
+};
+StoredTries tries_in(const std::string& text) {
+    const std::string_view all = trimmed(text);
+    const auto nl = all.find('\n');
+    if (nl == std::string_view::npos) return {count_in(all), std::nullopt};
+    const int count = count_in(trimmed(all.substr(0, nl)));
+    return {count, count > 0 ? end_in(trimmed(all.substr(nl + 1))) : std::nullopt};
+}
+
+bool tries_write(int tries, double until) {
+    char text[64];
+    if (tries == 0) std::snprintf(text, sizeof text, "0\n");
+    else std::snprintf(text, sizeof text, "%d\n%.3f\n", tries, until);
+    return rt::storage_file_write(tries_file, text);
+}
+
 } // namespace
 
-int parent_tries_read() { return tries_in(rt::storage_file_read(tries_file).value_or("")); }
-
-void parent_tries_write(int tries) { rt::storage_file_write(tries_file, std::to_string(tries) + "\n"); }
+int parent_tries_read() { return tries_in(rt::storage_file_read(tries_file).value_or("")).count; }
 
 double parent_tries_wait(int tries) {
     if (tries < 3) return 0;
     return std::min(30.0, std::ldexp(1.0, std::min(tries - 3, 8)));
 }
 
+void parent_tries_refresh(Kestro_module_parent& m) {
+    const auto text = rt::storage_file_read(tries_file);
+    if (!text) return; // nothing kept where the game runs: this run's own count holds
+    const StoredTries s = tries_in(*text);
+    const double now = rt::wall_seconds();
+    // A clock set back since makes no wait longer than the count earns.
+    double until = s.until ? std::min(*s.until, now + parent_tries_wait(s.count)) : 0;
+    if (s.count > 0 && !s.until) until = m.ParentWaitEnd; // an older version's count: no end beside it
+    if (m.ParentTriesUnsaved) {
+        // This run's count never reached the file (a full disk): the larger holds.
+        m.ParentTries = std::max(m.ParentTries, s.count);
+        if (!m.ParentWaitAtStart) m.ParentWaitEnd = std::max(m.ParentWaitEnd, until);
+        return;
+    }
+    m.ParentTries = s.count;
+    if (!m.ParentWaitAtStart) m.ParentWaitEnd = until;
+}
+
 void parent_tries_checked(Kestro_module_parent& m, bool right) {
-    // The stored count is shared by every tab and window; where storage keeps
-    // nothing, this run's own count still holds.
-    const auto stored = rt::storage_file_read(tries_file);
-    const int before = stored ? tries_in(*stored) : m.ParentTries;
+    // The count is shared by every tab and window: wrong codes typed there
+    // since this one last looked count before this one's is added.
+    parent_tries_refresh(m);
+    const int before = m.ParentTries;
     m.ParentTries = right ? 0 : std::min(before + 1, tries_cap);
-    if (m.ParentTries != before) parent_tries_write(m.ParentTries);
-    m.ParentWaitEnd = rt::clock_seconds() + parent_tries_wait(m.ParentTries);
+    m.ParentWaitAtStart = false;
+    m.ParentWaitEnd = right ? 0 : rt::wall_seconds() + parent_tries_wait(m.ParentTries);
+    // Where the count cannot be written it is kept here and waits all the same.
+    if (m.ParentTries != before || !right) m.ParentTriesUnsaved = !tries_write(m.ParentTries, m.ParentWaitEnd);
 }
 
 double parent_wait_left(Kestro_module_parent& m) {
+    const double now = rt::wall_seconds();
     if (m.ParentWaitAtStart) {
         // Wrong codes before this start: the wait runs from the code page's first frame, not during the intro.
         m.ParentWaitAtStart = false;
-        m.ParentWaitEnd = rt::clock_seconds() + parent_tries_wait(m.ParentTries);
+        m.ParentWaitEnd = now + parent_tries_wait(m.ParentTries);
     }
-    return std::max(0.0, m.ParentWaitEnd - rt::clock_seconds());
+    return std::clamp(m.ParentWaitEnd - now, 0.0, parent_tries_wait(m.ParentTries));
 }

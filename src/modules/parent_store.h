@@ -19,19 +19,24 @@ ParentStored parent_stored_read();
 // or wrote it: a lock set there holds here (the code is asked for), a lock
 // removed there is gone here. True when anything here changed.
 bool Kestro_parent_refresh(Kestro_module_parent& m);
-// Writes this run's lock changes now and notes them as seen.
-void parent_stored_written(Kestro_module_parent& m);
+// Writes this run's lock changes now and notes them as seen; false if they
+// could not be stored.
+bool parent_stored_written(Kestro_module_parent& m);
 
-// Wrong codes in a row, as stored beside the settings ("lock-tries"); a
-// missing or unreadable count is none.
+// Wrong codes in a row, as stored beside the settings ("lock-tries", with
+// the end of the wait they earned on the device's clock, so every tab and
+// window waits until then); a missing or unreadable count is none.
 int parent_tries_read();
-void parent_tries_write(int tries);
 // Seconds the keypad waits after `tries` wrong codes in a row: none for the
 // first two, then 1 s doubling up to 30 s.
 double parent_tries_wait(int tries);
 
-// Counts a checked code: a wrong one adds to the count and starts the wait,
-// the right one clears both.
+// Takes the count and the wait another tab or window stored (a right code
+// there clears both here). Where this run could not store its own count, the
+// larger count and the later end hold.
+void parent_tries_refresh(Kestro_module_parent& m);
+// Counts a checked code, on the stored count as it is now: a wrong one adds to
+// it and starts the wait, the right one clears both.
 void parent_tries_checked(Kestro_module_parent& m, bool right);
 // Seconds the keypad still waits (0 when it takes keys); a wait earned before
 // this start begins when the code page first asks.

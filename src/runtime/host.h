@@ -91,6 +91,9 @@ public:
     // Seconds on a steady clock (any start); nothing where time is the frames
     // the loop ran (tests, screenshots), which the runtime then counts.
     virtual std::optional<double> clock_seconds() { return std::nullopt; }
+    // Seconds since 1970 on the device's clock, which every tab and window of
+    // the game reads alike; nothing where time is the frames the loop ran.
+    virtual std::optional<double> wall_seconds() { return std::nullopt; }
 
     // Hands a link to the device's browser or store.
     virtual void open_url(const std::string& url) = 0;

@@ -1,6 +1,7 @@
 #include "runtime/ini.h"
 
 #include <boost/property_tree/ini_parser.hpp>
+#include <iterator>
 #include <cstdlib>
 #include <cmath>
 #include <cstdio>
@@ -67,27 +68,58 @@ std::string trim(const std::string& s) {
 
 } // namespace
 
+namespace {
+
+std::string_view trim_blanks(std::string_view s) {
+    constexpr std::string_view blanks = " \t\n\v\f\r";
+    const auto b = s.find_first_not_of(blanks);
+    if (b == std::string_view::npos) return {};
+    return s.substr(b, s.find_last_not_of(blanks) - b + 1);
+}
+
+// One "[section]" or "key=value" line into the tree; false for a line no INI
+// file holds. A section or key met again is the same one: the last value wins.
+bool read_line(std::string_view line, pt::ptree& tree, pt::ptree*& section) {
+    if (line.empty() || line[0] == ';' || line[0] == '#') return true;
+    if (line[0] == '[') {
+        const auto end = line.find(']');
+        if (end == std::string_view::npos) return false;
+        const std::string name(trim_blanks(line.substr(1, end - 1)));
+        const auto it = tree.find(name);
+        section = it != tree.not_found() ? &it->second : &tree.push_back({name, pt::ptree()})->second;
+        return true;
+    }
+    const auto eq = line.find('=');
+    // A key outside any section is no file of ours.
+    if (eq == std::string_view::npos || eq == 0 || !section) return false;
+    const std::string key(trim_blanks(line.substr(0, eq)));
+    const std::string value(trim_blanks(line.substr(eq + 1)));
+    const auto it = section->find(key);
+    if (it == section->not_found()) section->push_back({key, pt::ptree(value)});
+    else it->second.data() = value;
+    return true;
+}
+
+} // namespace
+
 bool ini_parse(const std::string& text, pt::ptree& out) {
     out.clear();
     if (text.size() > ini_max_bytes || text.find('\0') != std::string::npos) return false;
-    const std::string_view body = std::string_view(text).substr(0, utf8_bom.size()) == utf8_bom
-                                      ? std::string_view(text).substr(utf8_bom.size())
-                                      : std::string_view(text);
-    try {
-        std::istringstream in{std::string(body)};
-        pt::ini_parser::read_ini(in, out);
-        // Only sections of plain keys count; a stray key outside any section
-        // or a nested value makes the file foreign.
-        for (const auto& [name, sec] : out) {
-            if (sec.empty() && !sec.data().empty()) throw pt::ptree_error("key outside section");
-            for (const auto& [k, v] : sec)
-                if (!v.empty()) throw pt::ptree_error("nested");
+    std::string_view body = text;
+    if (body.substr(0, utf8_bom.size()) == utf8_bom) body.remove_prefix(utf8_bom.size());
+    pt::ptree* section = nullptr;
+    while (!body.empty()) {
+        const auto nl = body.find('\n');
+        const std::string_view line = body.substr(0, nl);
+        body.remove_prefix(nl == std::string_view::npos ? body.size() : nl + 1);
+        if (!read_line(trim_blanks(line), out, section)) {
+            out.clear();
+            return false;
         }
-        return true;
-    } catch (const pt::ptree_error&) {
-        out.clear();
-        return false;
     }
+    // A section header without keys holds nothing to keep.
+    for (auto it = out.begin(); it != out.end();) it = it->second.empty() ? out.erase(it) : std::next(it);
+    return true;
 }
 
 std::string ini_format(const pt::ptree& tree) {

@@ -2,8 +2,9 @@
 // The INI settings store: open a named file of the application's storage, read
 // and write numbers and texts, delete a section, close. A file that cannot be
 // parsed, is binary or too large reads as empty, so every read gives its
-// default. Closing writes the changes back atomically, merged into the file as
-// it then is, so another running game's changes survive. Where the host asks
+// default; a key given twice reads as its last value. Closing writes the
+// changes back atomically, merged into the file as it then is, so another
+// running game's changes survive. Where the host asks
 // for it, a burst of changes (a slider drag) is written once, a few frames
 // after it ends; a later ini_open already sees it.
 #include <string>

@@ -35,7 +35,8 @@ struct Runtime::IniState {
     bool told = false;   // the player's terminal heard of it once
 };
 
-// Parses INI text; anything unreadable gives an empty tree (false).
+// Parses INI text; anything unreadable gives an empty tree (false). A key or
+// section given twice reads as INI readers commonly take it: the last value wins.
 bool ini_parse(const std::string& text, boost::property_tree::ptree& out);
 // Writes a tree as INI text.
 std::string ini_format(const boost::property_tree::ptree& tree);

@@ -11,6 +11,10 @@ namespace {
 Runtime* g_current = nullptr;
 // Two fingers pinch once their distance changes by this share of the canvas's shorter side.
 constexpr double pinch_share = 0.06;
+// Where the host has no device clock (tests, screenshots): the frames every
+// runtime of the process ran, at its speed. Like a device's clock it is the
+// same for two windows and goes on across a restart.
+long long frames_run = 0;
 } // namespace
 
 Runtime::Runtime(Host& host, const AssetTable& assets)
@@ -167,6 +171,7 @@ void Runtime::draw_pass(Pass pass) {
 
 void Runtime::frame() {
     ++frame_count_;
+    ++frames_run;
     // 1. input for the frame
     if (canvas_w_ > 0 && canvas_h_ > 0) input_.set_pinch_threshold(pinch_share * std::min(canvas_w_, canvas_h_));
     input_.latch(pointer_, pinches_, [this](Key k) { return expand_key(k); });
@@ -285,6 +290,10 @@ bool storage_file_write(const std::string& name, const std::string& data) {
 double clock_seconds() {
     if (const auto s = runtime().host().clock_seconds()) return *s;
     return static_cast<double>(runtime().frame_count()) / std::max(1, runtime().game_speed());
+}
+double wall_seconds() {
+    if (const auto s = runtime().host().wall_seconds()) return *s;
+    return static_cast<double>(frames_run) / std::max(1, runtime().game_speed());
 }
 double fps_real() { return runtime().host().fps_real(); }
 void window_set_size(int w, int h) { runtime().host().window_set_size(w, h); }

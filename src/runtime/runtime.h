@@ -232,6 +232,10 @@ std::optional<std::string> storage_file_read(const std::string& name);
 bool storage_file_write(const std::string& name, const std::string& data);
 // Seconds on the host's steady clock, or the frames run at the game's speed.
 double clock_seconds();
+// Seconds since 1970 on the device's clock, the same in every tab and window
+// (it may be set back or on); where the host has none, the frames all
+// runtimes of the process ran, at their speed.
+double wall_seconds();
 double fps_real();
 void window_set_size(int w, int h);
 void window_set_position(int x, int y);

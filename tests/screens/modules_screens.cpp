@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 
 #include "harness/lock.h"
@@ -49,6 +50,15 @@ std::vector<Screen> modules_screens() {
              stored_lock(app);
              harness::lock_type(app, "357>");
              harness::lock_icon_press(app);
+         }},
+        // A code set up that could not be stored (a folder where the file goes): the question again, saying so.
+        {"lock-not-saved",
+         [](harness::App& app) {
+             app.run(intro_frames);
+             std::filesystem::remove(app.storage_dir() + "/config.ini");
+             std::filesystem::create_directory(app.storage_dir() + "/config.ini");
+             tap_text(app, 7);
+             harness::lock_type(app, "246>");
          }},
         // Three wrong codes in a row: the keypad waits and counts the seconds down.
         {"lock-wait",

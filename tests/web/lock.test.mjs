@@ -1,8 +1,9 @@
 // The parental lock in the browser as a parent meets it: a lock set in one tab
 // holds in a tab opened before it, wrong codes make the keypad wait (a reload
-// does not skip it), the code pages say how to clear a forgotten code, a set
-// lock asks the browser to keep the site's data, and every text of the lock
-// pages is large enough to read on a phone.
+// does not skip it, nor another tab), the code pages say how to clear a
+// forgotten code, a set lock asks the browser to keep the site's data, another
+// tab clearing that data clears the lock, storage refusing the code is told,
+// and every text of the lock pages is large enough to read on a phone.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { server } from './browser.mjs';
@@ -17,6 +18,8 @@ after(async () => { if (srv) await srv.close(); });
 const triesKey = 'times-tables/lock-tries';
 const forgot = "Forgot the password? Clear this site's data in the browser settings.";
 const waitNote = 'TOO MANY WRONG TRIES. PLEASE WAIT.';
+// The stored count's first line (the end of its wait follows on the next).
+const storedCount = (game) => game.page.evaluate((k) => (localStorage.getItem(k) ?? '').split('\n')[0], triesKey);
 
 async function typeCode(game, code) {
   for (const key of code) await game.tap(key, { last: true });
@@ -99,7 +102,7 @@ test('three wrong codes make the keypad wait, and a reload waits again; the righ
     // The third wrong code is still in the box: the keys took nothing while it waited.
     await game.find(waitNote);
     await game.find(/^0:0[12]$/);
-    assert.equal(await page.evaluate((k) => localStorage.getItem(k), triesKey), '3\n');
+    assert.equal(await storedCount(game), '3');
     assert.deepEqual(await smallTexts(game), []);
 
     await game.reload();
@@ -141,3 +144,84 @@ test('a set lock asks the browser to keep the site data; the phone lock pages re
     assert.match(await page.evaluate((k) => localStorage.getItem(k), settingsKey), /Enable=1/);
   });
 });
+
+test('tabs opened before the wrong codes share their wait: a code typed there in it counts for nothing', async () => {
+  await withGame('phone', async (first, page, context) => {
+    await first.load(srv.url);
+    await first.tap('YES');
+    await typeCode(first, '357');
+    await first.find('New Game');
+    const others = [];
+    for (let i = 0; i < 2; i++) {
+      const tab = await inFront(new Game(await context.newPage()));
+      await tab.load(srv.url);
+      await tab.find(forgot);
+      others.push(tab);
+    }
+    await inFront(first);
+    await first.reload();
+    await first.find(forgot);
+    // Six wrong codes typed earlier (in the form older versions kept, without
+    // an end): the next wrong one here earns 16 s, in every tab.
+    await page.evaluate((k) => localStorage.setItem(k, '6\n'), triesKey);
+    await typeCode(first, '111');
+    await first.find(waitNote);
+    assert.equal(await storedCount(first), '7');
+    for (const tab of others) {
+      await inFront(tab);
+      await tab.find(waitNote);
+      await tab.find(/^0:1[0-6]$/);
+      await typeCode(tab, '444');
+      await typeCode(tab, '357');
+      assert.equal(await storedCount(tab), '7', 'the keypad took no code while it waited');
+      assert.ok((await tab.texts()).includes(waitNote), 'not even the right one');
+    }
+  });
+});
+
+test("another tab clearing the site's data removes the lock here too, with its count", async () => {
+  await withGame('phone', async (first, page, context) => {
+    await first.load(srv.url);
+    await first.tap('YES');
+    await typeCode(first, '357');
+    await first.find('New Game');
+    await first.reload();
+    await typeCode(first, '111');
+    assert.equal(await storedCount(first), '1');
+    const other = new Game(await context.newPage());
+    await other.page.goto(`${srv.url}manifest.webmanifest`);
+    await other.page.evaluate(() => localStorage.clear());
+    // No tap here: the page changes the moment the storage does.
+    await inFront(first);
+    await first.find('NO');
+    assert.ok(!(await first.texts()).includes('INSERT PASSWORD TO ENTER THE GAME'));
+    await first.frames(10); // the page changed: a tap just after it is a tap meant for the page before
+    await first.tap('NO');
+    await first.storedMatch(/Enable=2/);
+  });
+});
+
+test('storage refusing the code as the question shows: the page says so and asks again, promising no next start',
+  async () => {
+    await withGame('phone', async (game, page) => {
+      await game.load(srv.url);
+      await game.find('NEXT GAME START WILL REQUIRE YOUR PASSWORD!');
+      // The site's quota runs out (another tab, another app of the site).
+      await page.evaluate(() => {
+        Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+      });
+      await game.tap('YES');
+      await typeCode(game, '357');
+      await game.find('THE PASSWORD COULD NOT BE SAVED. NO LOCK IS SET.');
+      await game.find('NO');
+      const texts = await game.texts();
+      assert.ok(!texts.includes('NEXT GAME START WILL REQUIRE YOUR PASSWORD!'), 'no promise the storage cannot keep');
+      assert.ok(!texts.includes('New Game'));
+      assert.doesNotMatch(await game.settings() ?? '', /Parent/, 'nothing of the lock was stored');
+      assert.deepEqual(await smallTexts(game), []);
+      // Told once, a code set up again locks this run, as where storage is blocked.
+      await game.tap('YES');
+      await typeCode(game, '357');
+      await game.find('New Game');
+    });
+  });

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +36,22 @@ std::string pref_dir() {
     SDL_free(p);
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     return dir;
+}
+
+// A closed terminal or a logout (SIGHUP) ends the game as SIGTERM does: the
+// loop stops at the next frame and what is queued is written. A game started
+// with the hang-up ignored (nohup) keeps ignoring it.
+volatile std::sig_atomic_t hung_up = 0;
+
+void on_hang_up(int) { hung_up = 1; }
+
+void catch_hang_up() {
+    struct sigaction was {};
+    if (::sigaction(SIGHUP, nullptr, &was) != 0 || was.sa_handler == SIG_IGN) return;
+    struct sigaction act {};
+    act.sa_handler = on_hang_up;
+    sigemptyset(&act.sa_mask);
+    ::sigaction(SIGHUP, &act, nullptr);
 }
 
 int display_of(SDL_Window* w) {
@@ -217,6 +235,10 @@ bool SdlHost::storage_changed() {
 
 std::optional<double> SdlHost::clock_seconds() { return static_cast<double>(SDL_GetTicks64()) / 1000; }
 
+std::optional<double> SdlHost::wall_seconds() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 bool SdlHost::storage_write(const std::string& name, const std::string& data) {
     return storage_update(name, [&data](const std::optional<std::string>&) { return data; });
 }
@@ -326,10 +348,16 @@ void SdlHost::run(rt::Runtime& rt) {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 next = SDL_GetPerformanceCounter();
     SDL_Event e;
+    catch_hang_up();
     while (!quit_) {
         const Uint64 start = SDL_GetPerformanceCounter();
         while (SDL_PollEvent(&e)) handle(e, rt);
-        if (quit_) break;
+        if (quit_ || hung_up) {
+            // A tap taken in with the end (SIGTERM and SIGHUP come after the
+            // events already read) still counts: one last frame acts on it.
+            rt.frame();
+            break;
+        }
         rt.frame();
         if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) render(rt);
         const Uint64 done = SDL_GetPerformanceCounter();
@@ -344,7 +372,7 @@ void SdlHost::run(rt::Runtime& rt) {
             if (ms > 0) SDL_Delay(ms);
         }
     }
-    // Closing the window or SIGTERM (SDL turns it into SDL_QUIT) ends here: nothing queued is lost.
+    // Closing the window, SIGTERM (SDL turns it into SDL_QUIT) or SIGHUP ends here: nothing queued is lost.
     rt::ini_flush();
 }
 

@@ -63,6 +63,7 @@ public:
     // Another window of the game wrote the folder: looked at once a second.
     bool storage_changed() override;
     std::optional<double> clock_seconds() override;
+    std::optional<double> wall_seconds() override;
     void open_url(const std::string& url) override;
     uint64_t entropy() override;
 

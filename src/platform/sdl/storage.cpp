@@ -144,7 +144,11 @@ bool Storage::write_unlocked(const std::string& name, const std::string& data) c
     tmp.push_back('\0');
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;
-    bool ok = write_all(fd, data) && ::fsync(fd) == 0;
+    // A file replaced keeps its permissions (a folder two accounts share stays
+    // readable to both); a new one, or one replacing a link, stays the owner's alone.
+    struct stat old {};
+    bool ok = ::lstat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode) || ::fchmod(fd, old.st_mode & 0777) == 0;
+    ok = ok && write_all(fd, data) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(tmp.data(), path.c_str()) == 0;
     if (!ok) {

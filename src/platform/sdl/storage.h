@@ -24,8 +24,9 @@ public:
     // for reading). A symbolic link to a regular file is read through.
     std::optional<std::string> read(const std::string& name) const;
     // Replaces the file (temp file, fsync, rename, fsync folder); false on any
-    // failure. A symbolic link is replaced by a regular file: what it pointed
-    // to is never written.
+    // failure. A replaced file keeps its permission bits; a new file is the
+    // owner's alone (0600). A symbolic link is replaced by a regular file (0600):
+    // what it pointed to is never written.
     bool write(const std::string& name, const std::string& data) const;
     // Reads the file and writes merge(content) while holding the folder's lock,
     // so no other process's write falls in between.

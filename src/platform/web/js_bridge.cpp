@@ -64,6 +64,9 @@ EM_JS(double, tt_js_random32, (), {
 EM_JS(double, tt_js_now, (), {
     return performance.now();
 });
+EM_JS(double, tt_js_wall_now, (), {
+    return Date.now();
+});
 EM_JS(int, tt_js_digest_create, (const char* s, int len), {
     return ttWeb.digestCreate(ttWeb.text(HEAPU8, s, len));
 });
@@ -154,6 +157,7 @@ uint64_t js_entropy() {
     return (hi << 32) ^ lo;
 }
 double js_now() { return tt_js_now(); }
+double js_wall_now() { return tt_js_wall_now(); }
 bool js_digest_create(std::string_view secret, std::string& out) {
     return take(tt_js_digest_create(secret.data(), len_of(secret)), out) && !out.empty();
 }

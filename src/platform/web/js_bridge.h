@@ -48,6 +48,8 @@ void js_open_url(std::string_view url);
 uint64_t js_entropy();
 // Milliseconds from an arbitrary origin, for the frame-rate measurement.
 double js_now();
+// Milliseconds since 1970 (Date.now), alike in every tab.
+double js_wall_now();
 
 // The lock-code digest through the page's Argon2id, loaded on demand.
 bool js_digest_create(std::string_view secret, std::string& out);

@@ -34,8 +34,10 @@ export function pending() {
 // The desktop's costs (crypto_pwhash_OPSLIMIT_INTERACTIVE, 8 MiB) and sizes.
 const costs = { t: 2, m: 8192, p: 1 };
 const saltBytes = 16, hashBytes = 32;
-// Costs beyond these in a stored text are not ours: refused rather than run.
-const limits = { t: 16, m: 65536, p: 4 };
+// Costs beyond these in a stored text are not ours: refused rather than run
+// (the game's own bounds, src/modules/parent_digest.h: memory and passes at
+// most doubled, their product at most three times).
+const limits = { t: 4, m: 16384, p: 1, work: 3 * costs.m * costs.t };
 
 // Unpadded standard base64, as libsodium writes it.
 function toBase64(bytes) {
@@ -74,7 +76,8 @@ export function verify(digest, secret) {
   const f = form.exec(digest);
   if (!f) return false;
   const c = { t: Number(f[3]), m: Number(f[2]), p: Number(f[4]) };
-  if (c.t < 1 || c.t > limits.t || c.p < 1 || c.p > limits.p || c.m < 8 * c.p || c.m > limits.m) return false;
+  if (c.t < 1 || c.t > limits.t || c.p < 1 || c.p > limits.p || c.m < 8 * c.p || c.m > limits.m ||
+      c.m * c.t > limits.work) return false;
   let salt, want;
   try {
     salt = fromBase64(f[5]);

@@ -129,6 +129,7 @@ bool WebHost::storage_kept() { return js_storage_kept(); }
 bool WebHost::storage_changed() { return js_storage_changed(); }
 void WebHost::storage_persist() { js_storage_persist(); }
 std::optional<double> WebHost::clock_seconds() { return js_now() / 1000; }
+std::optional<double> WebHost::wall_seconds() { return js_wall_now() / 1000; }
 
 void WebHost::open_url(const std::string& url) { js_open_url(url); }
 

@@ -54,6 +54,7 @@ public:
     bool storage_changed() override;
     void storage_persist() override;
     std::optional<double> clock_seconds() override;
+    std::optional<double> wall_seconds() override;
     void open_url(const std::string& url) override;
     uint64_t entropy() override;
 
