@@ -3,13 +3,16 @@
 // that picture's box. The browser moves them by their transforms alone: the
 // game's canvas stays still, so it neither copies nor composites it anew for
 // a cloud's step. They sit in one box placed over the canvas by placeLayers().
+import { surface } from './surface.js';
+
 let box = null;
-const layers = []; // { canvas, key, x, y, w, h, shown }, x y w h in canvas pixels
+const layers = []; // { canvas, surface, key, x, y, w, h, shown }, x y w h in canvas pixels
 let kx = 1, ky = 1; // CSS pixels per canvas pixel, across and down
 
 export function attachLayers(canvas) {
   box = document.createElement('div');
   box.className = 'layers';
+  box.setAttribute('aria-hidden', 'true');
   canvas.after(box);
 }
 
@@ -41,19 +44,19 @@ function place(l, sized) {
 export const layerStats = { moves: 0 };
 
 // The i-th layer shown at canvas pixels (x, y), w x h; its canvas is sized to
-// match (which clears it: its key is then '').
+// match (which clears it: its key is then ''). Draw on its surface.ctx, then
+// surface.present().
 export function showLayer(i, x, y, w, h) {
   while (layers.length <= i) {
     const canvas = document.createElement('canvas');
     canvas.className = 'layer';
     box.appendChild(canvas);
-    layers.push({ canvas, key: '', x: 0, y: 0, w: 0, h: 0, shown: true });
+    layers.push({ canvas, surface: surface(canvas, { keep: false }), key: '', x: 0, y: 0, w: 0, h: 0, shown: true });
   }
   const l = layers[i];
   const sized = l.w !== w || l.h !== h;
   if (sized) {
-    l.canvas.width = w;
-    l.canvas.height = h;
+    l.surface.size(w, h);
     l.key = '';
   }
   if (sized || x !== l.x || y !== l.y || !l.shown) {

@@ -7,20 +7,23 @@
 import { nominalSize, textBlock } from './text.js';
 import { frameBitmap, sprite } from './sprites.js';
 import { attachLayers, hideLayers, showLayer } from './layers.js';
+import { surface } from './surface.js';
 
 const OP_RECT = 1, OP_GRADIENT = 2, OP_LINE = 3, OP_SPRITE = 4, OP_TEXT = 5;
 const decoder = new TextDecoder();
 const cssOf = new Map();
 
 let ctx = null;  // the context drawn on: the game's canvas, a layer's, a shadow's
-let main = null; // the game's canvas
+let game = null; // the game's canvas (surface.js)
+let main = null; // and its context
 let ox = 0, oy = 0; // the canvas pixel at ctx's top left corner (a layer's)
 let corner = null; // 2 x 2 picture stretched for four-corner gradients
 // Texts of the last frame with their boxes in canvas pixels (only while probing).
 export const probe = { on: false, texts: [], frame: null };
 
 export function attach(canvas) {
-  ctx = main = canvas.getContext('2d', { alpha: false });
+  game = surface(canvas);
+  ctx = main = game.ctx;
   attachLayers(canvas);
   corner = document.createElement('canvas');
   corner.width = corner.height = 2;
@@ -198,11 +201,7 @@ let asked = [0, 0]; // the size the frames ask for, in device pixels
 let cleared = false;
 
 export function resize(w, h) {
-  const canvas = ctx.canvas;
-  if (canvas.width === w && canvas.height === h) return;
-  if (canvas.width !== w) canvas.width = w;
-  if (canvas.height !== h) canvas.height = h;
-  cleared = true;
+  if (game.size(w, h)) cleared = true;
 }
 
 // The frame's canvas size, worked out in whole pixels once per change of what
@@ -235,6 +234,7 @@ export function render(f64, base, count, u8, textPtr, textLen, i32, clipAt, clip
   }
   const onCanvas = (n) => n < liftFrom || n >= liftTo;
   paintStats.frames++;
+  const painted = !clipCount || hasBox(i32, clipAt, clipCount);
   if (!clipCount) {
     fillBlack(0, 0, canvas.width, canvas.height);
     paintStats.pixels += canvas.width * canvas.height;
@@ -260,7 +260,13 @@ export function render(f64, base, count, u8, textPtr, textLen, i32, clipAt, clip
     // The texts of the whole frame, as a full repaint would have found them.
     if (probing) each(f64, base, count, gui, (op, a, s) => op === OP_TEXT && draw(op, f64, a, s, u8, textPtr, 'only'));
   }
+  if (painted) game.present();
   showLifted(f64, base, count, u8, textPtr, gui, i32, boxAt, liftFrom, liftTo);
+}
+
+function hasBox(i32, at, n) {
+  for (let c = at; c < at + 4 * n; c += 4) if (i32[c + 2] > i32[c] && i32[c + 3] > i32[c + 1]) return true;
+  return false;
 }
 
 // Each lifted sprite on a layer covering the pixels it draws, painted with
@@ -285,7 +291,7 @@ function showLifted(f64, base, count, u8, textPtr, gui, i32, boxAt, from, to) {
     const key = fill === null ? null : `${fill}/${f64[a]}/${f64[a + 1]}/${w}x${h}/${f64[a + 7]}/${alpha}`;
     const l = showLayer(shown++, x, y, w, h);
     if (key !== null && key === l.key) return;
-    ctx = l.canvas.getContext('2d', { alpha: false });
+    ctx = l.surface.ctx;
     ox = x;
     oy = y;
     try {
@@ -304,6 +310,7 @@ function showLifted(f64, base, count, u8, textPtr, gui, i32, boxAt, from, to) {
           }
         });
       }
+      l.surface.present();
     } finally {
       ctx = main;
       ox = oy = 0;
