@@ -300,13 +300,15 @@ if (parts.has('first')) {
 }
 
 const perEngine = parts.has('engines') ? await engineVisits(runs) : [];
-if (perEngine.length) console.log('\nFirst visit per engine, counted by the server (until the main menu, the offline copy and the digest):');
-if (perEngine.length) console.log(`  ${col('engine', 24)}${col('KiB', 26)}${col('answers', 16)}files fetched more than once`);
-for (const { name, got } of perEngine) {
-  const twice = [...new Set(got.flatMap((g) => g.twice))];
-  console.log(`  ${col(name, 24)}${col(stat(got.map((g) => g.kib)), 26)}${col(stat(got.map((g) => g.answers), 0), 16)}` +
-    `${twice.length ? twice.join(' ') : 'none'}`);
+if (perEngine.length) {
+  console.log('\nFirst visit per engine, counted by the server (until the main menu, the offline copy and the digest):');
+  console.log(`  ${col('engine', 24)}${col('KiB', 26)}${col('answers', 16)}files fetched more than once`);
+  for (const { name, got } of perEngine) {
+    const twice = [...new Set(got.flatMap((g) => g.twice))];
+    console.log(`  ${col(name, 24)}${col(stat(got.map((g) => g.kib)), 26)}${col(stat(got.map((g) => g.answers), 0), 16)}` +
+      `${twice.length ? twice.join(' ') : 'none'}`);
+  }
+  console.log('  (WebKitGTK automated runs in a session with no HTTP cache, as a private window: a file the page loaded\n' +
+    '  itself cannot be read back for the offline copy there. "own profile" is MiniBrowser with its cache, not\n' +
+    '  automated, counted up to the lock question, so without the digest.)');
 }
-if (perEngine.length) console.log('  (WebKitGTK automated runs in a session with no HTTP cache, as a private window: a file the page loaded\n' +
-  '  itself cannot be read back for the offline copy there. "own profile" is MiniBrowser with its cache, not\n' +
-  '  automated, counted up to the lock question, so without the digest.)');

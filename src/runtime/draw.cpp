@@ -36,12 +36,6 @@ void draw_sprite_ext(SpriteId s, int frame, double x, double y, double xscale, d
     runtime().emit(SpriteCmd{s, frame, x, y, xscale, yscale, rotation, tint, alpha});
 }
 
-void draw_sprite_lifted(SpriteId s, int frame, double x, double y, double xscale, double yscale,
-                        double rotation, Color tint, double alpha) {
-    if (s == no_asset) return;
-    runtime().emit(SpriteCmd{s, frame, x, y, xscale, yscale, rotation, tint, alpha, true});
-}
-
 void draw_text(double x, double y, std::string_view text) { draw_text_transformed(x, y, text, 1, 1, 0); }
 
 void draw_text_transformed(double x, double y, std::string_view text, double xscale, double yscale,

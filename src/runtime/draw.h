@@ -33,9 +33,6 @@ void draw_line_width(double x1, double y1, double x2, double y2, double width);
 // One sprite frame with scale, rotation (degrees), tint and opacity.
 void draw_sprite_ext(SpriteId s, int frame, double x, double y, double xscale, double yscale,
                      double rotation, Color tint, double alpha);
-// The same, marked as a picture that only moves (SpriteCmd::lifted).
-void draw_sprite_lifted(SpriteId s, int frame, double x, double y, double xscale, double yscale,
-                        double rotation, Color tint, double alpha);
 // A text in the draw font, colour, opacity and alignment.
 void draw_text(double x, double y, std::string_view text);
 // A scaled and rotated text (rotation 0, 90 or 180).

@@ -35,16 +35,13 @@ struct LineCmd {
     double alpha;
 };
 // One frame of a sprite, its reference point at (x, y); a negative scale
-// mirrors; rotation in degrees counterclockwise; the tint multiplies. A lifted
-// one is a picture that only moves (a cloud): a host may show it on a layer of
-// its own, moved over the rest rather than painted into it.
+// mirrors; rotation in degrees counterclockwise; the tint multiplies.
 struct SpriteCmd {
     SpriteId sprite;
     int frame;
     double x, y, xscale, yscale, rotation;
     Color tint;
     double alpha;
-    bool lifted = false;
 };
 // A text (lines split at '\n'), aligned around (x, y) before rotation;
 // rotation is 0, 90 or 180 degrees counterclockwise.

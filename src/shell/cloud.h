@@ -3,8 +3,6 @@
 #include "runtime/instance.h"
 
 struct cloud : rt::Instance {
-    // Drawn as its sprite, marked lifted: it only drifts (a browser moves it on a layer).
-    void on_draw() override;
     void on_leave_scene() override;
 };
 

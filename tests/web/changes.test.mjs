@@ -80,13 +80,13 @@ test('phone: the frame-rate overlay, drawn last, leaves no trace when it is hidd
     await game.load(srv.url);
     await game.find('NO');
     await sleep(500); // the lock question stands still
-    // The picture shown, kept in the page, and later the bytes that differ from it.
+    // The canvas kept in the page, and later the bytes that differ from it.
     const keep = () => page.evaluate(() => {
-      const c = ttScreen();
+      const c = document.getElementById('game');
       globalThis.still = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
     });
     const differing = () => page.evaluate(() => {
-      const c = ttScreen();
+      const c = document.getElementById('game');
       const now = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
       let n = 0;
       for (let i = 0; i < now.length; i++) if (now[i] !== globalThis.still[i]) n++;

@@ -1,8 +1,7 @@
 // At every phone, tablet and window size of sizes.mjs and at a seeded sweep of
 // further ones, from the first frame through the clouds drifting over the main
-// menu, the page shows exactly what a full repaint of each frame draws (the
-// canvas with the clouds' layers on whole pixels over it) and the canvas is
-// never cleared but for a real change of its size; and the same while a
+// menu, the canvas keeps exactly what a full repaint of each frame draws and
+// is never cleared but for a real change of its size; and the same while a
 // game is played through a rotation and the browser's bars coming and going.
 // TT_SEED=<seed> replays a sweep; TT_PAGES=<n> sets how many pages start the
 // game at once (6).
@@ -67,7 +66,6 @@ function broken(r, { start }) {
   const out = [];
   if (r.differing) out.push(`${r.differing} of ${r.compared} compared frames differ from a full repaint, first ${JSON.stringify(r.samples[0])}`);
   if (r.idleResets) out.push(`${r.idleResets} canvas resets to the size it had`);
-  if (r.offGrid) out.push(`${r.offGrid} layers off whole canvas pixels`);
   if (r.fractional) out.push(`${r.fractional} frames asked for a canvas of ${r.lastFrame} pixels`);
   if (r.sizeChanges > (start ? 2 : 0)) out.push(`${r.sizeChanges} size changes`);
   if (r.lastFrame && (r.size[0] !== r.lastFrame[0] || r.size[1] !== r.lastFrame[1])) {
@@ -114,14 +112,14 @@ async function everySize(sizes) {
   return failed;
 }
 
-test(`${devices.length} phone, tablet and window sizes: the picture shown is each frame's full repaint`, async () => {
+test(`${devices.length} phone, tablet and window sizes: the kept canvas is each frame's full repaint`, async () => {
   const started = Date.now();
   const failed = await everySize(devices);
   console.log(`every-size: ${devices.length} device sizes in ${((Date.now() - started) / 1000).toFixed(1)} s`);
   assert.deepEqual(failed, []);
 });
 
-test(`${sweepSizes} sizes drawn from seed ${seed}: the picture shown is each frame's full repaint`, async () => {
+test(`${sweepSizes} sizes drawn from seed ${seed}: the kept canvas is each frame's full repaint`, async () => {
   const started = Date.now();
   const failed = await everySize(sweep(seed, sweepSizes));
   console.log(`every-size: ${sweepSizes} drawn sizes in ${((Date.now() - started) / 1000).toFixed(1)} s`);

@@ -1,9 +1,6 @@
 // Driving the game in a page as a child would: waiting for labels the last
-// frame drew, tapping them with a finger (or the mouse), reading the pixels
-// the page shows (the canvas with the clouds' layers, invariant.mjs) and the
-// stored settings text.
-import { installScreen } from './invariant.mjs';
-
+// frame drew, tapping them with a finger (or the mouse), reading canvas pixels
+// and the stored settings text.
 export const settingsKey = 'times-tables/config.ini';
 // How long a screen or a stored value may take to appear (a few hundred frames).
 const waitMs = 10000;
@@ -68,7 +65,6 @@ export class Game {
   async load(url) {
     if (!this.recording) {
       await this.page.addInitScript(recordSprites);
-      await this.page.addInitScript(installScreen);
       this.recording = true;
     }
     await this.page.goto(url);
@@ -171,9 +167,9 @@ export class Game {
     return this.settings();
   }
 
-  // The colour [r, g, b] of one pixel shown (canvas pixels).
+  // The colour [r, g, b] of one canvas pixel.
   pixel(x, y) {
-    return this.page.evaluate(([px, py]) => [...ttScreen().getContext('2d')
+    return this.page.evaluate(([px, py]) => [...document.getElementById('game').getContext('2d')
       .getImageData(Math.round(px), Math.round(py), 1, 1).data.slice(0, 3)], [x, y]);
   }
 
@@ -181,7 +177,7 @@ export class Game {
   whiteMask(box) {
     return this.page.evaluate((b) => {
       const w = Math.round(b.w), h = Math.round(b.h);
-      const d = ttScreen().getContext('2d').getImageData(Math.round(b.x), Math.round(b.y), w, h).data;
+      const d = document.getElementById('game').getContext('2d').getImageData(Math.round(b.x), Math.round(b.y), w, h).data;
       const mask = [];
       for (let i = 0; i < w * h; i++) mask.push(d[i * 4] > 200 && d[i * 4 + 1] > 200 && d[i * 4 + 2] > 200 ? 1 : 0);
       return { w, h, mask };
@@ -191,7 +187,7 @@ export class Game {
   // Distinct colours on a grid of points inside a box of the canvas.
   colours(box, steps = 16) {
     return this.page.evaluate(([b, n]) => {
-      const ctx = ttScreen().getContext('2d');
+      const ctx = document.getElementById('game').getContext('2d');
       const img = ctx.getImageData(Math.floor(b.x), Math.floor(b.y), Math.max(1, Math.ceil(b.w)), Math.max(1, Math.ceil(b.h)));
       const seen = new Set();
       for (let i = 0; i <= n; i++) {

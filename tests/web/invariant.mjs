@@ -1,26 +1,18 @@
-// The check that what the page shows is what a full repaint draws, run in
+// The check that what the canvas keeps is what a full repaint draws, run in
 // the page. Each export is a self-contained function for a driver's plain
 // evaluate(fn, arg) (playwright, puppeteer, WebDriver: none of their APIs are
 // used here); each takes at most one JSON argument and returns JSON.
 //
-//   installScreen()
-//     Defines globalThis.ttScreen(): the picture the page shows, composed on a
-//     canvas of the game canvas's size from what the page holds: the game
-//     canvas, then each shown layer over it (the clouds, each at the place,
-//     size and opacity the page gives it, measured from its box), then the
-//     clear canvas above them, in their order on the page. ttScreen.offGrid
-//     counts layers found off whole canvas pixels (the browser would blur them).
 //   installCheck({ every = 10, after = 3 } = {})
 //     Evaluated after the game's bridge (globalThis.ttWeb) exists, or before
 //     the page's scripts (an init script): from the first frame drawn after
 //     it, wraps ttWeb.render and the game canvas's width and height setters.
 //     Every `every`-th drawn frame, and each of the `after` frames that follow
 //     a canvas reset, is drawn again in full on a shadow canvas with
-//     ttWeb.renderFull and compared pixel by pixel with ttScreen()
-//     (installScreen must have run by then).
+//     ttWeb.renderFull and compared pixel by pixel with the kept canvas.
 //     Installing twice keeps the first installation and resets its counts.
 //   readCheck({ now = true } = {})
-//     The counts so far (below). With now, the picture shown at this
+//     The counts so far (below). With now, the kept canvas as it is at this
 //     moment is also compared with a full repaint of the last drawn frame
 //     (a canvas cleared after that frame shows up here).
 //   clearCheck()
@@ -29,7 +21,7 @@
 // readCheck's answer:
 //   frames      frames drawn (ttWeb.render calls) since installing or clearing
 //   compared    frames compared with a full repaint (including readCheck's own)
-//   differing   compared frames where the picture shown was not the full repaint
+//   differing   compared frames where the kept canvas was not the full repaint
 //   samples     the first few of those: { frame, pixels, first: [x, y], kept, full }
 //               (frame: ttWeb.frames then; kept and full: the first differing
 //               pixel as 0xRRGGBB)
@@ -37,45 +29,9 @@
 //   sizeChanges those of them that changed the size
 //   idleResets  those that set the size it already had (a cleared canvas for nothing)
 //   fractional  frames whose asked canvas size was not whole pixels
-//   blackShare  the largest share of pure black pixels on a compared picture
-//   offGrid     layers found off whole canvas pixels (ttScreen.offGrid)
+//   blackShare  the largest share of pure black pixels on a compared kept canvas
 //   size        [canvas.width, canvas.height] now
 //   lastFrame   [width, height] the last frame asked for
-
-export function installScreen() {
-  if (globalThis.ttScreen) return true;
-  const out = document.createElement('canvas');
-  const screen = () => {
-    const game = document.getElementById('game');
-    const w = game.width, h = game.height;
-    if (out.width !== w) out.width = w;
-    if (out.height !== h) out.height = h;
-    const c = out.getContext('2d', { alpha: false });
-    c.globalAlpha = 1;
-    c.drawImage(game, 0, 0);
-    const box = game.nextElementSibling;
-    if (!box || !box.classList.contains('layers') || !w || !h) return out;
-    const g = game.getBoundingClientRect();
-    const kx = w / g.width, ky = h / g.height;
-    const whole = (v) => {
-      if (Math.abs(v - Math.round(v)) > 0.05) screen.offGrid++;
-      return Math.round(v);
-    };
-    for (const el of box.children) {
-      const style = getComputedStyle(el);
-      if (style.display === 'none' || !el.width || !el.height) continue;
-      const r = el.getBoundingClientRect();
-      c.globalAlpha = Number(style.opacity);
-      c.drawImage(el, whole((r.left - g.left) * kx), whole((r.top - g.top) * ky), whole(r.width * kx),
-        whole(r.height * ky));
-    }
-    c.globalAlpha = 1;
-    return out;
-  };
-  screen.offGrid = 0;
-  globalThis.ttScreen = screen;
-  return true;
-}
 
 export function installCheck({ every = 10, after = 3 } = {}) {
   const old = globalThis.ttCheck;
@@ -88,7 +44,7 @@ export function installCheck({ every = 10, after = 3 } = {}) {
   const st = { every, after, last: null, wrapped: null };
   const zero = () => Object.assign(st, {
     counts: { frames: 0, compared: 0, differing: 0, samples: [], resets: 0, sizeChanges: 0, idleResets: 0,
-      fractional: 0, blackShare: 0, offGrid: 0 },
+      fractional: 0, blackShare: 0 },
     pendingCompare: 0,
   });
   zero();
@@ -97,13 +53,11 @@ export function installCheck({ every = 10, after = 3 } = {}) {
   const gameCanvas = () => document.getElementById('game');
   const shadow = document.createElement('canvas');
 
-  // Compares what the page shows with a full repaint of a frame (args as render gets them).
+  // Compares the kept canvas with a full repaint of a frame (args as render gets them).
   st.compare = (f64, base, count, u8, textPtr) => {
-    const w = gameCanvas().width, h = gameCanvas().height;
+    const kept = gameCanvas();
+    const w = kept.width, h = kept.height;
     if (!w || !h) return;
-    const off = globalThis.ttScreen.offGrid;
-    const kept = globalThis.ttScreen();
-    st.counts.offGrid += globalThis.ttScreen.offGrid - off;
     if (shadow.width !== w) shadow.width = w;
     if (shadow.height !== h) shadow.height = h;
     globalThis.ttWeb.renderFull(shadow, f64, base, count, u8, textPtr);

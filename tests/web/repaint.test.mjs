@@ -13,26 +13,19 @@ after(async () => { if (srv) await srv.close(); });
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // Runs in the page before its scripts: counts every call that draws on any 2D
-// canvas of the page, on it or off it (the game's, the clouds' layers, the
-// cached texts and pictures), and those on a canvas of the game canvas's size
-// (the game's, or the one off the page it is drawn on, and its copy).
+// canvas of the page (the game's and its cached texts and pictures).
 function countCanvasCalls() {
-  const calls = { n: 0, game: 0, names: {} };
+  const calls = { n: 0, names: {} };
   globalThis.canvasCalls = calls;
-  const protos = [CanvasRenderingContext2D.prototype];
-  if (globalThis.OffscreenCanvasRenderingContext2D) protos.push(OffscreenCanvasRenderingContext2D.prototype);
-  for (const proto of protos) {
-    for (const name of ['fillRect', 'strokeRect', 'clearRect', 'drawImage', 'fillText', 'strokeText', 'fill',
-      'stroke', 'putImageData']) {
-      const original = proto[name];
-      proto[name] = function (...args) {
-        calls.n++;
-        const game = document.getElementById('game');
-        if (game && this.canvas.width === game.width && this.canvas.height === game.height) calls.game++;
-        calls.names[name] = (calls.names[name] || 0) + 1;
-        return original.apply(this, args);
-      };
-    }
+  const proto = CanvasRenderingContext2D.prototype;
+  for (const name of ['fillRect', 'strokeRect', 'clearRect', 'drawImage', 'fillText', 'strokeText', 'fill',
+    'stroke', 'putImageData']) {
+    const original = proto[name];
+    proto[name] = function (...args) {
+      calls.n++;
+      calls.names[name] = (calls.names[name] || 0) + 1;
+      return original.apply(this, args);
+    };
   }
 }
 
@@ -52,7 +45,7 @@ test('phone: partial repaints leave exactly the full frame, through clouds and p
   });
 });
 
-test('phone: a still page draws nothing while the game runs; on the menu only the clouds\' layers change', async () => {
+test('phone: a still page draws nothing while the game runs; the menu repaints its clouds only', async () => {
   await withGame('phone', async (game, page) => {
     await page.addInitScript(countCanvasCalls);
     await game.load(srv.url);
@@ -66,17 +59,13 @@ test('phone: a still page draws nothing while the game runs; on the menu only th
 
     await declineLock(game);
     await game.frames(10);
-    // The clouds drift on their layers: the game's canvas is not drawn on.
     const menu = await page.evaluate(async () => {
       const c = document.getElementById('game');
-      const p0 = ttWeb.paintStats.pixels, f0 = ttWeb.frames, g0 = canvasCalls.game, m0 = ttWeb.layerStats.moves;
+      const p0 = ttWeb.paintStats.pixels, f0 = ttWeb.frames;
       await new Promise((r) => setTimeout(r, 1500));
-      return { share: (ttWeb.paintStats.pixels - p0) / ((ttWeb.frames - f0) * c.width * c.height),
-        game: canvasCalls.game - g0, moves: ttWeb.layerStats.moves - m0, frames: ttWeb.frames - f0 };
+      return { share: (ttWeb.paintStats.pixels - p0) / ((ttWeb.frames - f0) * c.width * c.height) };
     });
-    assert.ok(menu.share < 0.1, `share of the canvas repainted per frame (layers included): ${menu.share}`);
-    assert.equal(menu.game, 0, 'drawing calls on the game canvas under the drifting clouds');
-    assert.ok(menu.moves >= menu.frames, `layer moves ${menu.moves} in ${menu.frames} frames`);
+    assert.ok(menu.share > 0 && menu.share < 0.1, `share of the canvas repainted per frame: ${menu.share}`);
   });
 });
 

@@ -100,14 +100,14 @@ test('phone: crisp canvas; settings, language, sound, colours and the lock by ta
       c.getContext('2d').drawImage(img, 0, 0);
       const [x, y, w, h] = [b.x, b.y, b.w, b.h].map(Math.round);
       const seen = c.getContext('2d').getImageData(x, y, w, h).data;
-      const drawn = ttScreen().getContext('2d').getImageData(x, y, w, h).data;
+      const drawn = document.getElementById('game').getContext('2d').getImageData(x, y, w, h).data;
       let n = 0;
       for (let i = 0; i < seen.length; i += 4) {
         if (Math.abs(seen[i] - drawn[i]) + Math.abs(seen[i + 1] - drawn[i + 1]) + Math.abs(seen[i + 2] - drawn[i + 2]) > 6) n++;
       }
       return img.width === document.getElementById('game').width ? n : -1;
     }, [shot.toString('base64'), label]);
-    assert.equal(mismatched, 0, 'the screen differs from the picture drawn (canvas and layers) under "New Game"');
+    assert.equal(mismatched, 0, 'the screen differs from the canvas under "New Game"');
     const blue = await fill(game, 'New Game');
     assert.ok(blue[2] > blue[0] + 40, `menu colour ${blue}`);
 

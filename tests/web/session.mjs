@@ -25,7 +25,7 @@ export async function declineLock(game) {
 }
 
 // From now on, after each partial repaint, draws the whole frame on a second
-// canvas, compares it with what the page shows (ttScreen) and notes the frames in which the two differ; repaintsSeen reads
+// canvas and notes the frames in which the two differ; repaintsSeen reads
 // { partial, full, differing: [{ frame, bytes }] }.
 export function compareRepaints(page) {
   return page.evaluate(() => {
@@ -41,7 +41,7 @@ export function compareRepaints(page) {
         return;
       }
       seen.partial++;
-      const kept = ttScreen();
+      const kept = document.getElementById('game');
       shadow.width = kept.width;
       shadow.height = kept.height;
       ttWeb.renderFull(shadow, f64, base, count, u8, textPtr);

@@ -22,9 +22,8 @@ EM_JS(double, tt_js_line_skip, (int font), {
     return ttWeb.lineSkip(font);
 });
 EM_JS(void, tt_js_render, (const double* ops, int count, const char* text, int text_len, const int* clips,
-                          int clip_count, const int* boxes, int lift_from, int lift_to), {
-    ttWeb.render(HEAPF64, ops >> 3, count, HEAPU8, text, text_len, HEAP32, clips >> 2, clip_count, boxes >> 2,
-                 lift_from, lift_to);
+                          int clip_count, const int* boxes), {
+    ttWeb.render(HEAPF64, ops >> 3, count, HEAPU8, text, text_len, HEAP32, clips >> 2, clip_count, boxes >> 2);
 });
 EM_JS(int, tt_js_audio_define, (int id, const float* samples, int count, int rate), {
     return ttWeb.audioDefine(id, HEAPF32, samples >> 2, count, rate) ? 1 : 0;
@@ -110,11 +109,10 @@ void js_define_sprite_frame(int id, int frame, std::string_view file) {
 }
 double js_text_width(int font, std::string_view line) { return tt_js_text_width(font, line.data(), len_of(line)); }
 double js_line_skip(int font) { return tt_js_line_skip(font); }
-void js_render(const EncodedFrame& frame, const std::vector<int>& clips, const std::vector<int>& item_boxes,
-               int lift_from, int lift_to) {
+void js_render(const EncodedFrame& frame, const std::vector<int>& clips, const std::vector<int>& item_boxes) {
     tt_js_render(frame.ops.data(), static_cast<int>(frame.ops.size()), frame.text.data(),
                  static_cast<int>(frame.text.size()), clips.data(), static_cast<int>(clips.size() / 4),
-                 item_boxes.data(), lift_from, lift_to);
+                 item_boxes.data());
 }
 bool js_audio_define(int id, const float* samples, std::size_t count, int rate) {
     return tt_js_audio_define(id, samples, static_cast<int>(count), rate) != 0;

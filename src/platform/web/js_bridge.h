@@ -23,11 +23,8 @@ double js_line_skip(int font);
 
 // Draws an encoded frame (see frame_encoder.h) on the canvas: all of it when
 // clips is empty, else only inside each clip box the items whose box (one per
-// item, in order) meets it. Boxes are x0 y0 x1 y1 in canvas pixels. Items
-// lift_from to lift_to (exclusive) are lifted pictures the page shows on layers
-// of their own instead of the canvas; item boxes then come with every frame.
-void js_render(const EncodedFrame& frame, const std::vector<int>& clips, const std::vector<int>& item_boxes,
-               int lift_from, int lift_to);
+// item, in order) meets it. Boxes are x0 y0 x1 y1 in canvas pixels.
+void js_render(const EncodedFrame& frame, const std::vector<int>& clips, const std::vector<int>& item_boxes);
 
 // A clip's samples for Web Audio; false if the page has no audio.
 bool js_audio_define(int id, const float* samples, std::size_t count, int rate);

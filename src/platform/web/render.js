@@ -1,30 +1,20 @@
 // Draws an encoded frame (the host's frame_encoder.h describes the layout) on
 // the canvas: scene commands in canvas pixels, GUI commands scaled by canvas
 // width / GUI width. Positions are rounded as the desktop renderer rounds them.
-// A frame's lifted pictures (clouds) are left off the canvas: each is shown on
-// a layer of its own (layers.js) that holds what the whole frame draws in the
-// picture's box, drawn anew only when more than a plain fill lies under it.
 import { nominalSize, textBlock } from './text.js';
 import { frameBitmap, sprite } from './sprites.js';
-import { attachLayers, hideLayers, showLayer } from './layers.js';
-import { surface } from './surface.js';
 
 const OP_RECT = 1, OP_GRADIENT = 2, OP_LINE = 3, OP_SPRITE = 4, OP_TEXT = 5;
 const decoder = new TextDecoder();
 const cssOf = new Map();
 
-let ctx = null;  // the context drawn on: the game's canvas, a layer's, a shadow's
-let game = null; // the game's canvas (surface.js)
-let main = null; // and its context
-let ox = 0, oy = 0; // the canvas pixel at ctx's top left corner (a layer's)
+let ctx = null;
 let corner = null; // 2 x 2 picture stretched for four-corner gradients
 // Texts of the last frame with their boxes in canvas pixels (only while probing).
 export const probe = { on: false, texts: [], frame: null };
 
 export function attach(canvas) {
-  game = surface(canvas);
-  ctx = main = game.ctx;
-  attachLayers(canvas);
+  ctx = canvas.getContext('2d', { alpha: false });
   corner = document.createElement('canvas');
   corner.width = corner.height = 2;
 }
@@ -90,11 +80,11 @@ function blit(img, x, y, lx, ly, w, h, fx, fy, rotation, alpha, pad, kx) {
     ctx.drawImage(img, Math.round(x + dx), Math.round(y + dy), Math.round(dw), Math.round(dh));
     return;
   }
-  ctx.setTransform(1, 0, 0, 1, Math.round(x) - ox, Math.round(y) - oy);
+  ctx.setTransform(1, 0, 0, 1, Math.round(x), Math.round(y));
   ctx.rotate(-turn * Math.PI / 180);
   ctx.scale(fx ? -1 : 1, fy ? -1 : 1);
   ctx.drawImage(img, dx, dy, dw, dh);
-  ctx.setTransform(1, 0, 0, 1, -ox, -oy);
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
 }
 
 function drawSprite(id, frame, x, y, xs, ys, rot, tint, alpha, s) {
@@ -188,7 +178,7 @@ function each(f64, base, count, gui, fn) {
 export const paintStats = { frames: 0, pixels: 0 };
 
 function fillBlack(x, y, w, h) {
-  ctx.setTransform(1, 0, 0, 1, -ox, -oy);
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
   ctx.globalAlpha = 1;
   ctx.fillStyle = '#000';
   ctx.fillRect(x, y, w, h);
@@ -201,7 +191,11 @@ let asked = [0, 0]; // the size the frames ask for, in device pixels
 let cleared = false;
 
 export function resize(w, h) {
-  if (game.size(w, h)) cleared = true;
+  const canvas = ctx.canvas;
+  if (canvas.width === w && canvas.height === h) return;
+  if (canvas.width !== w) canvas.width = w;
+  if (canvas.height !== h) canvas.height = h;
+  cleared = true;
 }
 
 // The frame's canvas size, worked out in whole pixels once per change of what
@@ -215,12 +209,10 @@ function fit(cw, ch) {
 
 // Draws a frame (frame_encoder.h): all of it when clipCount is 0, else inside
 // each clip box (i32 at clipAt, x0 y0 x1 y1 in canvas pixels) the commands whose
-// box (i32 at boxAt, four per command) meets it. Commands liftFrom to liftTo
-// (exclusive) go on layers; the boxes then come with every frame.
-export function render(f64, base, count, u8, textPtr, textLen, i32, clipAt, clipCount, boxAt, liftFrom = 0,
-  liftTo = 0) {
+// box (i32 at boxAt, four per command) meets it.
+export function render(f64, base, count, u8, textPtr, textLen, i32, clipAt, clipCount, boxAt) {
   const gw = f64[base + 2];
-  const canvas = main.canvas;
+  const canvas = ctx.canvas;
   fit(f64[base], f64[base + 1]);
   if (cleared) {
     cleared = false;
@@ -232,112 +224,29 @@ export function render(f64, base, count, u8, textPtr, textLen, i32, clipAt, clip
     probe.texts = [];
     probe.frame = { canvasWidth: f64[base], canvasHeight: f64[base + 1], guiWidth: gw, guiHeight: f64[base + 3] };
   }
-  const onCanvas = (n) => n < liftFrom || n >= liftTo;
   paintStats.frames++;
-  const painted = !clipCount || hasBox(i32, clipAt, clipCount);
   if (!clipCount) {
     fillBlack(0, 0, canvas.width, canvas.height);
     paintStats.pixels += canvas.width * canvas.height;
-    each(f64, base, count, gui, (op, a, s, n) => onCanvas(n) && draw(op, f64, a, s, u8, textPtr, probing));
-  } else {
-    for (let c = clipAt, end = clipAt + 4 * clipCount; c < end; c += 4) {
-      const x0 = i32[c], y0 = i32[c + 1], x1 = i32[c + 2], y1 = i32[c + 3];
-      if (x1 <= x0 || y1 <= y0) continue;
-      ctx.save();
-      ctx.beginPath();
-      ctx.rect(x0, y0, x1 - x0, y1 - y0);
-      ctx.clip();
-      fillBlack(x0, y0, x1 - x0, y1 - y0);
-      paintStats.pixels += (x1 - x0) * (y1 - y0);
-      each(f64, base, count, gui, (op, a, s, n) => {
-        const b = boxAt + 4 * n;
-        if (onCanvas(n) && i32[b] < x1 && x0 < i32[b + 2] && i32[b + 1] < y1 && y0 < i32[b + 3]) {
-          draw(op, f64, a, s, u8, textPtr, false);
-        }
-      });
-      ctx.restore();
-    }
-    // The texts of the whole frame, as a full repaint would have found them.
-    if (probing) each(f64, base, count, gui, (op, a, s) => op === OP_TEXT && draw(op, f64, a, s, u8, textPtr, 'only'));
+    each(f64, base, count, gui, (op, a, s) => draw(op, f64, a, s, u8, textPtr, probing));
+    return;
   }
-  if (painted) game.present();
-  showLifted(f64, base, count, u8, textPtr, gui, i32, boxAt, liftFrom, liftTo);
-}
-
-function hasBox(i32, at, n) {
-  for (let c = at; c < at + 4 * n; c += 4) if (i32[c + 2] > i32[c] && i32[c + 3] > i32[c + 1]) return true;
-  return false;
-}
-
-// Each lifted sprite on a layer covering the pixels it draws, painted with
-// everything the frame draws there. Where only opaque fills lie under it and
-// nothing else meets it, the layer's pixels stay the same as it moves: then
-// it is only moved.
-function showLifted(f64, base, count, u8, textPtr, gui, i32, boxAt, from, to) {
-  let shown = 0;
-  const cw = main.canvas.width, ch = main.canvas.height;
-  each(f64, base, count, gui, (op, a, s, n) => {
-    if (n < from || n >= to || op !== OP_SPRITE) return;
-    const def = sprite(f64[a]);
-    const xs = f64[a + 4], ys = f64[a + 5], alpha = f64[a + 8];
-    if (!def || alpha <= 0) return;
-    const w = Math.round(def.width * xs), h = Math.round(def.height * ys);
-    if (w < 1 || h < 1 || !frameBitmap(f64[a], f64[a + 1], w, h, f64[a + 7], css(f64[a + 7]))) return;
-    const x = Math.round(f64[a + 2] - def.xorig * xs), y = Math.round(f64[a + 3] - def.yorig * ys);
-    // What of it can show: its box on the canvas.
-    const v = [Math.max(x, 0), Math.max(y, 0), Math.min(x + w, cw), Math.min(y + h, ch)];
-    if (v[2] <= v[0] || v[3] <= v[1]) return;
-    const fill = plainUnder(f64, base, count, gui, i32, boxAt, n, v);
-    const key = fill === null ? null : `${fill}/${f64[a]}/${f64[a + 1]}/${w}x${h}/${f64[a + 7]}/${alpha}`;
-    const l = showLayer(shown++, x, y, w, h);
-    if (key !== null && key === l.key) return;
-    ctx = l.surface.ctx;
-    ox = x;
-    oy = y;
-    try {
-      ctx.setTransform(1, 0, 0, 1, -ox, -oy);
-      paintStats.pixels += w * h;
-      if (fill !== null) {
-        // The fill all over, so that the layer holds the same wherever it goes.
-        rect(x, y, x + w, y + h, fill, 1, 1);
-        draw(op, f64, a, s, u8, textPtr, false);
-      } else {
-        fillBlack(x, y, w, h);
-        each(f64, base, count, gui, (op2, a2, s2, m) => {
-          const b = boxAt + 4 * m;
-          if (i32[b] < x + w && x < i32[b + 2] && i32[b + 1] < y + h && y < i32[b + 3]) {
-            draw(op2, f64, a2, s2, u8, textPtr, false);
-          }
-        });
-      }
-      l.surface.present();
-    } finally {
-      ctx = main;
-      ox = oy = 0;
-    }
-    l.key = key;
-  });
-  hideLayers(shown);
-}
-
-// The colour of the last opaque fill under command n that covers box v, when
-// nothing else meets v above that fill; null otherwise.
-function plainUnder(f64, base, count, gui, i32, boxAt, n, v) {
-  let fill = null, above = false;
-  each(f64, base, count, gui, (op, a, s, m) => {
-    const b = boxAt + 4 * m;
-    if (m === n || !(i32[b] < v[2] && v[0] < i32[b + 2] && i32[b + 1] < v[3] && v[1] < i32[b + 3])) return;
-    if (m > n) above = true;
-    else if (op === OP_RECT && f64[a + 5] >= 1 && covers(f64, a, s, v)) fill = f64[a + 4];
-    else fill = null;
-  });
-  return above ? null : fill;
-}
-
-// Whether the rectangle command at a covers box v (as rect() rounds it).
-function covers(f64, a, s, v) {
-  return Math.round(Math.min(f64[a], f64[a + 2]) * s) <= v[0] && Math.round(Math.max(f64[a], f64[a + 2]) * s) >= v[2] &&
-    Math.round(Math.min(f64[a + 1], f64[a + 3]) * s) <= v[1] && Math.round(Math.max(f64[a + 1], f64[a + 3]) * s) >= v[3];
+  for (let c = clipAt, end = clipAt + 4 * clipCount; c < end; c += 4) {
+    const x0 = i32[c], y0 = i32[c + 1], x1 = i32[c + 2], y1 = i32[c + 3];
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(x0, y0, x1 - x0, y1 - y0);
+    ctx.clip();
+    fillBlack(x0, y0, x1 - x0, y1 - y0);
+    paintStats.pixels += (x1 - x0) * (y1 - y0);
+    each(f64, base, count, gui, (op, a, s, n) => {
+      const b = boxAt + 4 * n;
+      if (i32[b] < x1 && x0 < i32[b + 2] && i32[b + 1] < y1 && y0 < i32[b + 3]) draw(op, f64, a, s, u8, textPtr, false);
+    });
+    ctx.restore();
+  }
+  // The texts of the whole frame, as a full repaint would have found them.
+  if (probing) each(f64, base, count, gui, (op, a, s) => op === OP_TEXT && draw(op, f64, a, s, u8, textPtr, 'only'));
 }
 
 // Draws a whole frame on another canvas of the same size (tests compare it

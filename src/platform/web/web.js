@@ -8,7 +8,6 @@ import * as device from './device.js';
 import * as digest from './lockcode.js';
 import { attachInput } from './input.js';
 import * as render from './render.js';
-import { layerStats, placeLayers } from './layers.js';
 import * as sprites from './sprites.js';
 import * as text from './text.js';
 import { images } from './build-info.js';
@@ -27,7 +26,6 @@ const ttWeb = {
   render: render.render,
   renderFull: render.renderFull,
   paintStats: render.paintStats,
-  layerStats,
   audioDefine: audio.audioDefine,
   audioPlay: audio.audioPlay,
   storageRead: device.storageRead,
@@ -82,12 +80,10 @@ function gameArea() {
 }
 
 function place(w, h) {
-  const left = (window.innerWidth - w) / 2, top = (window.innerHeight - h) / 2;
   canvas.style.width = `${w}px`;
   canvas.style.height = `${h}px`;
-  canvas.style.left = `${left}px`;
-  canvas.style.top = `${top}px`;
-  placeLayers({ left, top, width: w, height: h }, w / canvas.width, h / canvas.height);
+  canvas.style.left = `${(window.innerWidth - w) / 2}px`;
+  canvas.style.top = `${(window.innerHeight - h) / 2}px`;
 }
 
 // The canvas size in device pixels as the browser lays it out.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <variant>
 
 #include "platform/web/js_bridge.h"
 #include "runtime/runtime.h"
@@ -40,80 +39,21 @@ void WebHost::frame(rt::Runtime& rt) {
     fps_real_ = ms > 0 ? 1000.0 / ms : 1000.0;
 }
 
-namespace {
-// The run of lifted pictures the page can show on layers of their own: every
-// item from the first lifted sprite to the last must be one, unturned and
-// unmirrored (a layer is only moved); otherwise nothing is lifted ({0, 0}).
-std::pair<std::size_t, std::size_t> lifted_run(const rt::DrawList& list) {
-    const auto liftable = [](const rt::DrawItem& item) {
-        const auto* s = std::get_if<rt::SpriteCmd>(&item.cmd);
-        return s && s->lifted && item.pass == rt::Pass::Scene && s->rotation == 0 && s->xscale > 0 &&
-               s->yscale > 0;
-    };
-    const auto& items = list.items;
-    std::size_t from = 0;
-    while (from < items.size() && !liftable(items[from])) ++from;
-    std::size_t to = from;
-    while (to < items.size() && liftable(items[to])) ++to;
-    for (std::size_t i = to; i < items.size(); ++i)
-        if (const auto* s = std::get_if<rt::SpriteCmd>(&items[i].cmd); s && s->lifted) return {0, 0};
-    return from < to ? std::pair{from, to} : std::pair<std::size_t, std::size_t>{0, 0};
-}
-} // namespace
-
 // The canvas keeps its pixels: an unchanged frame is not drawn at all, a
 // little change repaints only its boxes (every item meeting one, clipped to it).
-// Lifted pictures (clouds) are left off the canvas: the page shows each on a
-// layer of its own holding what the whole frame draws in its box, so only
-// what the rest of the frame changed repaints the canvas.
 void WebHost::draw(const rt::DrawList& list) {
     const auto measure = [this](rt::FontId f, std::string_view t) { return measure_text(f, t); };
-    const auto [from, to] = lifted_run(list);
-    const rt::DrawList* planned = &list;
-    if (from < to) {
-        rest_.canvas_width = list.canvas_width, rest_.canvas_height = list.canvas_height;
-        rest_.gui_width = list.gui_width, rest_.gui_height = list.gui_height;
-        rest_.items.assign(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(from));
-        rest_.items.insert(rest_.items.end(), list.items.begin() + static_cast<std::ptrdiff_t>(to), list.items.end());
-        planned = &rest_;
-    }
-    // A frame that starts or stops lifting paints the canvas whole.
-    if ((from < to) != lifting_) repaint_.invalidate();
-    lifting_ = from < to;
-    const bool moved = lifted_changed(list, from, to);
-    const damage::Repaint what = repaint_.plan(*planned, 1, assets_, measure);
-    if (what == damage::Repaint::Nothing && !moved) return;
+    const damage::Repaint what = repaint_.plan(list, 1, assets_, measure);
+    if (what == damage::Repaint::Nothing) return;
     encode_frame(list, encoded_);
     clips_.clear();
     item_boxes_.clear();
-    if (what == damage::Repaint::Boxes)
+    if (what == damage::Repaint::Boxes) {
         for (const damage::Box& b : repaint_.boxes()) clips_.insert(clips_.end(), {b.x0, b.y0, b.x1, b.y1});
-    // Nothing to paint, only layers to move: one box that paints nothing.
-    if (what == damage::Repaint::Nothing) clips_.insert(clips_.end(), {0, 0, 0, 0});
-    // Boxes of every item, with the lifted ones among them: the page finds what meets a layer.
-    if (what != damage::Repaint::All || lifting_) {
-        const auto& marks = repaint_.marks();
-        for (std::size_t i = 0, j = 0; i < list.items.size(); ++i) {
-            const bool lifted = i >= from && i < to;
-            const damage::Box b = lifted ? damage::item_box(list.items[i], damage::pass_scale(list, list.items[i], 1),
-                                                            assets_, measure)
-                                         : marks[j++].box;
-            item_boxes_.insert(item_boxes_.end(), {b.x0, b.y0, b.x1, b.y1});
-        }
+        for (const damage::Mark& m : repaint_.marks())
+            item_boxes_.insert(item_boxes_.end(), {m.box.x0, m.box.y0, m.box.x1, m.box.y1});
     }
-    js_render(encoded_, clips_, item_boxes_, static_cast<int>(from), static_cast<int>(to));
-}
-
-// Whether the lifted run differs from the last frame's (the page moves its layers then).
-bool WebHost::lifted_changed(const rt::DrawList& list, std::size_t from, std::size_t to) {
-    bool changed = to - from != lifted_hashes_.size();
-    lifted_hashes_.resize(to - from);
-    for (std::size_t i = from; i < to; ++i) {
-        const uint64_t h = damage::item_hash(list.items[i]);
-        changed = changed || lifted_hashes_[i - from] != h;
-        lifted_hashes_[i - from] = h;
-    }
-    return changed;
+    js_render(encoded_, clips_, item_boxes_);
 }
 
 rt::TextExtent WebHost::measure_text(rt::FontId font, std::string_view text) {

@@ -2,7 +2,6 @@
 // The browser host: the page's canvas, pointer events, Web Audio and
 // localStorage behind the runtime's Host interface. The page's glue owns the
 // animation callback and calls frame() at the game's speed.
-#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -55,7 +54,6 @@ public:
 
 private:
     void draw(const rt::DrawList& list);
-    bool lifted_changed(const rt::DrawList& list, std::size_t from, std::size_t to);
 
     const rt::AssetTable& assets_;
     int width_, height_;
@@ -63,9 +61,6 @@ private:
     EncodedFrame encoded_;
     damage::RepaintPlanner repaint_;
     std::vector<int> clips_, item_boxes_; // canvas pixels, four per box
-    rt::DrawList rest_;                    // the frame without its lifted run, when it has one
-    bool lifting_ = false;                // the last frame had a lifted run
-    std::vector<uint64_t> lifted_hashes_; // the last frame's lifted items
     // Layout asks for the same few texts every frame; each answer costs a trip to the page.
     std::vector<std::map<std::string, rt::TextExtent, std::less<>>> extents_; // per font
     std::vector<double> line_skip_;                                          // per font, 0 unknown

@@ -1,7 +1,6 @@
 // The game driven through an engine driver (index.mjs) instead of a
 // Playwright page: the same label finding and tapping as game.mjs.
 import { Game } from '../game.mjs';
-import { installScreen } from '../invariant.mjs';
 
 export class EngineGame extends Game {
   // b: a driver from launch(); it answers evaluate and waitForFunction as a page does.
@@ -25,7 +24,6 @@ export class EngineGame extends Game {
     await this.b.waitForFunction(() => globalThis.ttWeb && (ttWeb.frames > 0 || ttWeb.failed));
     const failed = await this.b.evaluate(() => ttWeb.failed);
     if (failed) throw new Error(`the game failed to start: ${failed}`);
-    await this.b.evaluate(installScreen);
     await this.b.evaluate(() => { ttWeb.probe.on = true; });
     await this.frames(2);
   }
