@@ -69,8 +69,8 @@ async function webkitProfile() {
       await gone;
     }
     for (let i = 0; i < 100 && helpers.some(alive); i++) await sleep(100);
-    for (const pid of helpers.filter(alive)) process.kill(pid, 'SIGKILL');
     await srv.close();
+    // (One still writing after 10 s: removing is tried again a few times.)
     fs.rmSync(home.dir, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
     home.remove();
   }
