@@ -14,6 +14,7 @@
 // 3. First frame after navigation at 4x CPU, and at 4x CPU on a Fast 3G link.
 // 4. Bytes and answers of a first visit in each engine (web-visits.mjs):
 //    Chromium, Firefox ESR and WebKitGTK (TT_ENGINES picks them).
+// PARTS (default cpu,bytes,first,engines) picks which of them are measured.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -24,6 +25,7 @@ import { engineVisits } from './web-visits.mjs';
 
 const runs = Number(process.env.RUNS || 5);
 const secs = Number(process.env.SECS || 4);
+const parts = new Set((process.env.PARTS || 'cpu,bytes,first,engines').split(','));
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 // DevTools' Fast 3G: 562.5 ms round trip, 1.44 Mbit/s down, 675 kbit/s up.
 const fast3g = { offline: false, latency: 562.5, downloadThroughput: 1.6 * 1024 * 1024 / 8 * 0.9,
@@ -71,7 +73,9 @@ function ticksOf(profile) {
 // its frame time and the share of the canvas it repainted per frame.
 async function window(b, withGame) {
   if (withGame) {
+    // Wrapped once per page: a second wrapper would count each frame twice.
     await b.page.evaluate(() => {
+      if (globalThis.ttMeasure) return;
       const M = globalThis.Module;
       const frame = M._tt_frame;
       globalThis.ttMeasure = { ms: 0, frames: 0 };
@@ -233,14 +237,16 @@ const results = [];
 try {
   for (let i = 0; i < runs; i++) {
     const r = {};
-    for (const rate of [1, 4]) {
+    for (const rate of parts.has('cpu') ? [1, 4] : []) {
       const g = await gameWindows(rate);
       const f = await floorWindows(rate, g.size);
       r[rate] = { ...g, ...f };
     }
-    r.visits = await visits();
-    r.cpu4 = await firstFrame(null);
-    r.slow = await firstFrame(fast3g);
+    if (parts.has('bytes')) r.visits = await visits();
+    if (parts.has('first')) {
+      r.cpu4 = await firstFrame(null);
+      r.slow = await firstFrame(fast3g);
+    }
     results.push(r);
     process.stderr.write(`web-measure: run ${i + 1} of ${runs} done\n`);
   }
@@ -258,10 +264,10 @@ function stat(values, digits = 1) {
   return `${mid.toFixed(digits)} (${v[0].toFixed(digits)}–${v[v.length - 1].toFixed(digits)})`;
 }
 const col = (s, w) => String(s).padEnd(w);
-const size = results[0][1].size;
-console.log(`Phone 412 x 915 at 2.625 (canvas ${size[0]} x ${size[1]}), headless Chromium, no GPU; ` +
+const size = parts.has('cpu') ? results[0][1].size.join(' x ') : 'of the device';
+console.log(`Phone 412 x 915 at 2.625 (canvas ${size}), headless Chromium, no GPU; ` +
   `${runs} runs of ${secs} s windows; median (min–max)`);
-for (const rate of [1, 4]) {
+for (const rate of parts.has('cpu') ? [1, 4] : []) {
   console.log(`\nCPU, % of one core, ${rate === 1 ? 'unthrottled' : '4x CPU throttling'}:`);
   console.log(`  ${col('page', 30)}${col('renderer', 20)}${col('GPU process', 20)}${col('renderer + GPU', 20)}` +
     `${col('frame ms (of 16.7)', 20)}canvas repainted %/frame`);
@@ -274,25 +280,35 @@ for (const rate of [1, 4]) {
       `${col(stat(w.map((x) => x.both)), 20)}${col(game ? stat(w.map((x) => x.frameMs), 2) : '', 20)}` +
       `${game ? stat(w.map((x) => x.repainted), 2) : ''}`);
   }
+  // Each run's page against the floors of the same run, so a busy machine weighs on both alike.
+  const ratio = (key, floor) => stat(results.map((r) => r[rate][key].both / r[rate][floor].both), 2);
+  console.log(`  renderer + GPU against the empty frame loop of the same run: still lock question ${ratio('lock', 'loop')}x, ` +
+    `main menu ${ratio('menu', 'loop')}x; main menu against the cleared canvas ${ratio('menu', 'clear')}x`);
 }
-console.log('  (At 4x, Chromium\'s CPU throttling itself keeps the renderer busy: compare with the idle floor.)');
-const v = results.map((r) => r.visits);
-console.log('\nBytes over the wire (headers and bodies):');
-console.log(`  first visit:  ${stat(v.map((x) => x.first))} KiB in ${stat(v.map((x) => x.firstRequests), 0)} ` +
-  `answers, fetched twice: ${stat(v.map((x) => x.twice), 0)}`);
-console.log(`  repeat visit: ${stat(v.map((x) => x.repeat))} KiB in ${stat(v.map((x) => x.repeatRequests), 0)} answers`);
-console.log('\nFirst frame after navigation, ms:');
-console.log(`  4x CPU:           ${stat(results.map((r) => r.cpu4.frame), 0)} (tt.wasm in at ${stat(results.map((r) => r.cpu4.wasm), 0)})`);
-console.log(`  4x CPU + Fast 3G: ${stat(results.map((r) => r.slow.frame), 0)} (tt.wasm in at ${stat(results.map((r) => r.slow.wasm), 0)})`);
+if (parts.has('cpu')) console.log('  (At 4x, Chromium\'s CPU throttling itself keeps the renderer busy: compare with the idle floor.)');
+if (parts.has('bytes')) {
+  const v = results.map((r) => r.visits);
+  console.log('\nBytes over the wire (headers and bodies):');
+  console.log(`  first visit:  ${stat(v.map((x) => x.first))} KiB in ${stat(v.map((x) => x.firstRequests), 0)} ` +
+    `answers, fetched twice: ${stat(v.map((x) => x.twice), 0)}`);
+  console.log(`  repeat visit: ${stat(v.map((x) => x.repeat))} KiB in ${stat(v.map((x) => x.repeatRequests), 0)} answers`);
+}
+if (parts.has('first')) {
+  console.log('\nFirst frame after navigation, ms:');
+  console.log(`  4x CPU:           ${stat(results.map((r) => r.cpu4.frame), 0)} (tt.wasm in at ${stat(results.map((r) => r.cpu4.wasm), 0)})`);
+  console.log(`  4x CPU + Fast 3G: ${stat(results.map((r) => r.slow.frame), 0)} (tt.wasm in at ${stat(results.map((r) => r.slow.wasm), 0)})`);
+}
 
-const perEngine = await engineVisits(runs);
-console.log('\nFirst visit per engine, counted by the server (until the main menu, the offline copy and the digest):');
-console.log(`  ${col('engine', 24)}${col('KiB', 26)}${col('answers', 16)}files fetched more than once`);
-for (const { name, got } of perEngine) {
-  const twice = [...new Set(got.flatMap((g) => g.twice))];
-  console.log(`  ${col(name, 24)}${col(stat(got.map((g) => g.kib)), 26)}${col(stat(got.map((g) => g.answers), 0), 16)}` +
-    `${twice.length ? twice.join(' ') : 'none'}`);
+const perEngine = parts.has('engines') ? await engineVisits(runs) : [];
+if (perEngine.length) {
+  console.log('\nFirst visit per engine, counted by the server (until the main menu, the offline copy and the digest):');
+  console.log(`  ${col('engine', 24)}${col('KiB', 26)}${col('answers', 16)}files fetched more than once`);
+  for (const { name, got } of perEngine) {
+    const twice = [...new Set(got.flatMap((g) => g.twice))];
+    console.log(`  ${col(name, 24)}${col(stat(got.map((g) => g.kib)), 26)}${col(stat(got.map((g) => g.answers), 0), 16)}` +
+      `${twice.length ? twice.join(' ') : 'none'}`);
+  }
+  console.log('  (WebKitGTK automated runs in a session with no HTTP cache, as a private window: a file the page loaded\n' +
+    '  itself cannot be read back for the offline copy there. "own profile" is MiniBrowser with its cache, not\n' +
+    '  automated, counted up to the lock question, so without the digest.)');
 }
-console.log('  (WebKitGTK automated runs in a session with no HTTP cache, as a private window: a file the page loaded\n' +
-  '  itself cannot be read back for the offline copy there. "own profile" is MiniBrowser with its cache, not\n' +
-  '  automated, counted up to the lock question, so without the digest.)');

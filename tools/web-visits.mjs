@@ -7,6 +7,7 @@
 // of its own (MiniBrowser started on the page, not automated: up to the lock
 // question and the offline copy, without the digest a tap would bring).
 import { spawn } from 'node:child_process';
+import fs from 'node:fs';
 import { engines, launch } from '../tests/web/engines/index.mjs';
 import { EngineGame } from '../tests/web/engines/game.mjs';
 import { scratch, track } from '../tests/web/engines/common.mjs';
@@ -59,13 +60,49 @@ async function webkitProfile() {
     }
     return summary(log);
   } finally {
+    // MiniBrowser's web and network processes outlive it a moment, still
+    // writing into the profile: its folder goes once they all have ended.
+    const helpers = descendants(mb.pid);
     for (const p of [mb, x]) {
       const gone = new Promise((r) => p.once('exit', r));
       p.kill();
       await gone;
     }
+    for (let i = 0; i < 100 && helpers.some(alive); i++) await sleep(100);
     await srv.close();
+    // (One still writing after 10 s: removing is tried again a few times.)
+    fs.rmSync(home.dir, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
     home.remove();
+  }
+}
+
+// The processes started by pid, and theirs (from /proc).
+function descendants(pid) {
+  const parent = new Map();
+  for (const d of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(d)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${d}/stat`, 'utf8');
+      parent.set(Number(d), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+    } catch {
+      // gone meanwhile
+    }
+  }
+  const mine = new Set([pid]);
+  for (let grew = true; grew;) {
+    grew = false;
+    for (const [p, pp] of parent) if (!mine.has(p) && mine.has(pp)) { mine.add(p); grew = true; }
+  }
+  mine.delete(pid);
+  return [...mine];
+}
+
+function alive(pid) {
+  try {
+    process.kill(pid, 0);
+    return true;
+  } catch {
+    return false;
   }
 }
 
