@@ -41,7 +41,7 @@ fi
 rm -rf "$out"
 mkdir -p "$out/fonts" "$out/digest"
 cp "$work/tt.js" "$work/tt.wasm" "$out/"
-cp "$web"/{web,render,text,sprites,audio,input,device,lockcode,notice}.js "$web/page.css" "$web/manifest.webmanifest" "$web/icon.svg" "$out/"
+cp "$web"/{web,render,text,sprites,audio,input,device,display,upright,lockcode,notice}.js "$web/page.css" "$web/manifest.webmanifest" "$web/icon.svg" "$out/"
 rsvg-convert -w 192 -h 192 "$web/icon.svg" -o "$out/icon-192.png"
 rsvg-convert -w 512 -h 512 "$web/icon.svg" -o "$out/icon-512.png"
 cp "$deps"/node_modules/@noble/hashes/{argon2,blake2,_blake,_md,_u64,utils}.js "$deps/node_modules/@noble/hashes/LICENSE" "$out/digest/"

@@ -26,6 +26,9 @@ enum TextId : int {
     txt_language_name = 26, // the language's name in itself
     txt_label_value = 27,   // "%s: %s": how a label and its value are joined
 
+    // The browser page around the game.
+    txt_turn_upright = 330, // over a phone held sideways
+
     // The parental lock's pages.
     txt_password = 100,
     txt_question = 101,

@@ -31,6 +31,14 @@ WebHost::WebHost(const rt::AssetTable& assets, int canvas_width, int canvas_heig
     : assets_(assets), width_(canvas_width), height_(canvas_height), extents_(assets.fonts.size()),
       line_skip_(assets.fonts.size(), 0) {}
 
+bool WebHost::set_display(int canvas_width, int canvas_height) {
+    if (canvas_width == width_ && canvas_height == height_) return false;
+    width_ = canvas_width;
+    height_ = canvas_height;
+    repaint_.invalidate();
+    return true;
+}
+
 void WebHost::frame(rt::Runtime& rt) {
     const double start = js_now();
     rt.frame();

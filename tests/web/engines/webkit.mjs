@@ -158,6 +158,7 @@ export async function launch({ width, height, dpr = 1, sound = {} }) {
       actions: [{ type: 'pointerMove', x: Math.round(cx * zoom), y: Math.round(cy * zoom), origin: 'viewport', duration: 0 },
         { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }] }).then(() => {}),
     ratioFixed: true, // GDK_SCALE, read at launch
+    zoom, // the page zoom a narrow viewport is reached by (window pixels per CSS pixel, over GDK_SCALE)
     setViewport,
     close: async () => {
       try {
