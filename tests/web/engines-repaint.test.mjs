@@ -1,8 +1,8 @@
 // In each browser engine, at a subset of real device sizes and a few drawn
-// ones (TT_SEED replays them), and across a rotation: after start and while
-// the clouds drift, the canvas holds what a full repaint of the same frame
-// draws, and it is never cleared except for a real size change (the canvas
-// may keep its size on a turn and be fitted into the new viewport).
+// ones (TT_SEED replays them), across a rotation, and while games are played:
+// after start, while the clouds drift and in play, the canvas holds what a
+// full repaint of the same frame draws, and it is never cleared except for a
+// real size change.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { server } from './browser.mjs';
@@ -81,6 +81,33 @@ for (const engine of engines) {
         if (b) await b.close();
       }
       assert.deepEqual(bad, []);
+    });
+
+    test('while a time run and a duel are played, every frame', async () => {
+      const phone = { width: 412, height: 915, dpr: engine === 'webkit' ? 2 : 2.625 };
+      const b = await launch(engine, phone);
+      const game = new EngineGame(b);
+      try {
+        for (const mode of ['Time run', 'Duel']) {
+          await toMenu(game, srv.url);
+          await b.evaluate(installCheck, { every: 1, after: 3 });
+          await game.tap('New Game');
+          for (const label of ['Choice', 'Small multiplier', mode, 'Start']) await game.tap(label);
+          // Right and wrong answers in turn (in the duel, the turned player's offers).
+          for (let i = 0; i < 6; i++) {
+            const q = await game.find(/^\d+ x \d+= \?$/, { last: true });
+            const [x, y] = q.text.match(/\d+/g).map(Number);
+            const offers = (await game.texts()).filter((t) => /^\d+$/.test(t) && t !== String(x * y));
+            await game.tap(i % 2 && offers.length ? offers[offers.length - 1] : String(x * y), { last: true });
+            await game.frames(20);
+          }
+          const c = await b.evaluate(readCheck, { now: true });
+          const s = { name: mode, ...phone };
+          assert.ok(c.compared > 100 && !faults(c), line(s, c));
+        }
+      } finally {
+        await b.close();
+      }
     });
 
     test('a phone turned to landscape and back in the middle of the menu', async () => {
