@@ -12,7 +12,7 @@ import { server } from './browser.mjs';
 import { engines, launch } from './engines/index.mjs';
 import { EngineGame } from './engines/game.mjs';
 import { clearCheck, installCheck, readCheck } from './invariant.mjs';
-import { expectedCanvas, misplaced, readPlacement } from './placement.mjs';
+import { misplaced, readPlacement, settled as settle } from './placement.mjs';
 
 // Each case: the pixel ratio, touch or mouse, and the CSS viewports in turn
 // (the game loads at the first). A step with dpr changes the ratio in the
@@ -45,15 +45,9 @@ const truth = (b, dpr) => dpr * (b.zoom || 1);
 // narrowest phone it is laid out for: the note to turn it shows.
 const heldSideways = (c, s) => c.touch && s.width > s.height && s.height ** 2 / s.width < 320;
 
-// Waits until the canvas is the one the viewport calls for (a change settles first).
+// Settled after a change, and a few frames drawn at the new size.
 async function settled(game, b, dpr) {
-  const view = await b.evaluate(() => [innerWidth, innerHeight]);
-  const want = expectedCanvas({ width: view[0], height: view[1] }, truth(b, dpr));
-  await b.waitForFunction((w) => {
-    const c = document.getElementById('game'), f = ttWeb.probe.frame;
-    return Math.abs(c.width - w[0]) <= 1 && Math.abs(c.height - w[1]) <= 1 && f && f.canvasWidth === c.width &&
-      f.canvasHeight === c.height;
-  }, want, { timeout: 30000 });
+  await settle(b, truth(b, dpr));
   await game.frames(10);
 }
 

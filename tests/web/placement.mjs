@@ -11,6 +11,19 @@ export function expectedCanvas({ width, height }, ratio) {
   return [Math.round(w * ratio), Math.round(height * ratio)];
 }
 
+// Waits until the canvas is the one the viewport calls for and the frames
+// draw it (a change of the window settles first); page: a playwright page or
+// an engine driver (both answer evaluate and waitForFunction alike).
+export async function settled(page, ratio) {
+  const view = await page.evaluate(() => [innerWidth, innerHeight]);
+  const want = expectedCanvas({ width: view[0], height: view[1] }, ratio);
+  await page.waitForFunction((w) => {
+    const c = document.getElementById('game'), f = globalThis.ttWeb?.probe?.frame;
+    return Math.abs(c.width - w[0]) <= 1 && Math.abs(c.height - w[1]) <= 1 && f && f.canvasWidth === c.width &&
+      f.canvasHeight === c.height;
+  }, want, { timeout: 30000 });
+}
+
 // Run in the page: the canvas, its box in CSS pixels, the viewport, the size
 // the last frame asked for and the text of the note over the game (or null).
 export function readPlacement() {
