@@ -9,6 +9,7 @@ import { server } from './browser.mjs';
 import { engines, launch } from './engines/index.mjs';
 import { EngineGame } from './engines/game.mjs';
 import { clearCheck, installCheck, readCheck } from './invariant.mjs';
+import { misplaced, readPlacement, settled } from './placement.mjs';
 import { devices, seedFromEnv, sweep } from './sizes.mjs';
 
 // Frames watched at each size: long enough for the clouds to move.
@@ -75,6 +76,9 @@ for (const engine of engines) {
             const c = await b.evaluate(readCheck, { now: true });
             t.diagnostic(line(s, c));
             if (faults(c) || c.compared < watched / 10) bad.push(line(s, c));
+            // Sharp, filling, on whole device pixels (WebKit's zoom is not in its pixel ratio).
+            const placed = misplaced(await b.evaluate(readPlacement), s.dpr * (b.zoom || 1));
+            if (placed.length) bad.push(`${s.name}: ${placed.join('; ')}`);
           }
         }
       } finally {
@@ -120,10 +124,12 @@ for (const engine of engines) {
           await game.frames(20);
           await b.evaluate(clearCheck);
           await b.setViewport(size);
+          await settled(b, phone.dpr * (b.zoom || 1));
           await game.frames(watched / 2);
           const c = await b.evaluate(readCheck, { now: true });
           const s = { name: 'turned', ...size, dpr: phone.dpr };
           assert.ok(c.compared > 0 && !faults(c), line(s, c));
+          assert.deepEqual(misplaced(await b.evaluate(readPlacement), phone.dpr * (b.zoom || 1)), [], 'turned');
         }
       } finally {
         await b.close();
