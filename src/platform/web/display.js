@@ -66,7 +66,7 @@ export async function measure() {
   const v = viewport();
   const [vw, vh] = await viewportBox(v);
   if (v.height >= v.width) return { width: vw, height: vh, left: 0, viewport: v };
-  const width = Math.min(vw, Math.max(1, Math.round(vh * v.height / v.width)));
+  const width = Math.min(vw, Math.max(1, Math.round(v.height * v.height / v.width * v.ratio)));
   return { width, height: vh, left: Math.floor((vw - width) / 2), viewport: v };
 }
 
