@@ -67,7 +67,9 @@ for (const engine of engines) {
             b = null;
           }
           const narrowest = Math.min(...group.map((s) => s.width));
-          b = b || await launch(engine, { width: narrowest, height: group[0].height, dpr: group[0].dpr });
+          // A mouse: a phone's size held sideways then shows the game's column, not
+          // the note that asks to turn it and takes the taps (engines-follow tests it).
+          b = b || await launch(engine, { width: narrowest, height: group[0].height, dpr: group[0].dpr, touch: false });
           const game = new EngineGame(b);
           for (const s of group) {
             await b.setViewport(s);

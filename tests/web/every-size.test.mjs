@@ -31,16 +31,18 @@ after(async () => {
 
 // A page in a fresh context of the shared browser that takes the size it is
 // given, with the check installed before the page's scripts, so it sees
-// every frame from the first.
-async function sizedPage() {
-  const context = await browser.newContext(phone);
+// every frame from the first. With a mouse instead of a touch screen, a
+// phone's size held sideways shows the game's column, not the note that asks
+// to turn the phone (which takes the taps); the canvas is the same.
+async function sizedPage({ touch = true } = {}) {
+  const context = await browser.newContext({ ...phone, hasTouch: touch });
   const page = await context.newPage();
   await page.addInitScript(installCheck, { every: 5, after: 3 });
   const cdp = await context.newCDPSession(page);
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   return {
-    page, errors, game: new Game(page), close: () => context.close(),
+    page, errors, game: new Game(page, { mouse: !touch }), close: () => context.close(),
     size: (d) => cdp.send('Emulation.setDeviceMetricsOverride',
       { width: d.width, height: d.height, deviceScaleFactor: d.dpr, mobile: true }),
   };
@@ -92,7 +94,7 @@ async function everySize(sizes) {
   const queue = [...sizes];
   const failed = [];
   const worker = async () => {
-    const p = await sizedPage();
+    const p = await sizedPage({ touch: false });
     try {
       for (let d = queue.shift(); d; d = queue.shift()) {
         const why = await tryAt(p, d, srv.url).catch((e) => [String(e.message).split('\n')[0]]);
