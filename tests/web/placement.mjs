@@ -15,7 +15,7 @@ export function expectedCanvas({ width, height }, ratio) {
 // draw it (a change of the window settles first); page: a playwright page or
 // an engine driver (both answer evaluate and waitForFunction alike).
 export async function settled(page, ratio) {
-  const view = await page.evaluate(() => [innerWidth, innerHeight]);
+  const { view } = await page.evaluate(readPlacement);
   const want = expectedCanvas({ width: view[0], height: view[1] }, ratio);
   await page.waitForFunction((w) => {
     const c = document.getElementById('game'), f = globalThis.ttWeb?.probe?.frame;
@@ -31,7 +31,11 @@ export function readPlacement() {
   const r = c.getBoundingClientRect();
   const note = document.querySelector('.upright');
   const f = globalThis.ttWeb?.probe?.frame;
-  return { canvas: [c.width, c.height], box: [r.left, r.top, r.width, r.height], view: [innerWidth, innerHeight],
+  // The viewport's size to the fraction where the browser has it (innerWidth is whole pixels).
+  const vv = globalThis.visualViewport;
+  const exact = vv && Math.abs(vv.width - innerWidth) < 1 && Math.abs(vv.height - innerHeight) < 1;
+  return { canvas: [c.width, c.height], box: [r.left, r.top, r.width, r.height],
+    view: exact ? [vv.width, vv.height] : [innerWidth, innerHeight],
     asked: f ? [f.canvasWidth, f.canvasHeight] : null, note: note ? note.textContent : null };
 }
 

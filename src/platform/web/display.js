@@ -10,15 +10,24 @@ const settleMs = 150;
 // Whether the browser gives the exact device-pixel box of an element.
 const deviceBox = typeof ResizeObserverEntry !== 'undefined' && 'devicePixelContentBoxSize' in ResizeObserverEntry.prototype;
 
+// The viewport's CSS size as exactly as the browser tells it: innerWidth and
+// innerHeight are whole CSS pixels, the visual viewport's are not.
+function cssSize() {
+  const vv = window.visualViewport;
+  const near = (a, b) => a > 0 && Math.abs(a - b) < 1;
+  return vv && near(vv.width, window.innerWidth) && near(vv.height, window.innerHeight)
+    ? [vv.width, vv.height] : [window.innerWidth, window.innerHeight];
+}
+
 // Device pixels per CSS pixel. WebKit leaves its page zoom out of
 // devicePixelRatio (and gives no device-pixel box), but its window stays as
 // wide in window pixels as the zoomed viewport: the quotient is the zoom.
 // (Chromium and Firefox count the zoom in devicePixelRatio already.)
 export function pixelRatio() {
   const dpr = window.devicePixelRatio || 1;
-  if (deviceBox || !window.outerWidth || !window.innerWidth) return dpr;
-  const zoom = window.outerWidth / window.innerWidth;
-  return Math.abs(zoom - 1) > 0.05 ? dpr * zoom : dpr;
+  if (deviceBox || !window.outerWidth) return dpr;
+  const zoom = window.outerWidth / cssSize()[0];
+  return Math.abs(zoom - 1) > 1e-3 ? dpr * zoom : dpr;
 }
 
 // The viewport now: CSS size and pixel ratio (compared to see a change).
@@ -31,7 +40,8 @@ const same = (a, b) => a.width === b.width && a.height === b.height && a.ratio =
 // An invisible box over the viewport whose device-pixel box the browser reports.
 let probe = null;
 function viewportBox(v) {
-  const guess = [Math.round(v.width * v.ratio), Math.round(v.height * v.ratio)];
+  const [w, h] = cssSize();
+  const guess = [Math.round(w * v.ratio), Math.round(h * v.ratio)];
   if (!deviceBox) return Promise.resolve(guess);
   if (!probe) {
     probe = document.createElement('div');
@@ -66,7 +76,8 @@ export async function measure() {
   const v = viewport();
   const [vw, vh] = await viewportBox(v);
   if (v.height >= v.width) return { width: vw, height: vh, left: 0, viewport: v };
-  const width = Math.min(vw, Math.max(1, Math.round(v.height * v.height / v.width * v.ratio)));
+  const [w, h] = cssSize();
+  const width = Math.min(vw, Math.max(1, Math.round(h * h / w * v.ratio)));
   return { width, height: vh, left: Math.floor((vw - width) / 2), viewport: v };
 }
 
