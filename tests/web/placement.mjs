@@ -50,9 +50,12 @@ export function misplaced(p, ratio) {
   const [vw, vh] = p.view.map((v) => v * ratio);
   const [ew, eh] = expectedCanvas({ width: p.view[0], height: p.view[1] }, ratio);
   const near = (a, b, d) => Math.abs(a - b) <= d;
+  // Browsers lay boxes out in sixtieths (Firefox) or sixty-fourths (Chromium)
+  // of a CSS pixel and snap them to device pixels: a box may read that far off.
+  const unit = Math.max(0.05, ratio / 60);
   if (p.canvas[0] < w - 0.5 || p.canvas[1] < h - 0.5) out.push(`blurred: ${p.canvas} px shown over ${w.toFixed(1)} x ${h.toFixed(1)}`);
-  if (!near(w, p.canvas[0], 0.05) || !near(h, p.canvas[1], 0.05)) out.push(`resampled: ${p.canvas} px shown over ${w.toFixed(2)} x ${h.toFixed(2)}`);
-  if (!near(left, Math.round(left), 0.05) || !near(top, Math.round(top), 0.05)) out.push(`between pixels: at ${left.toFixed(2)}, ${top.toFixed(2)}`);
+  if (!near(w, p.canvas[0], unit) || !near(h, p.canvas[1], unit)) out.push(`resampled: ${p.canvas} px shown over ${w.toFixed(2)} x ${h.toFixed(2)}`);
+  if (!near(left, Math.round(left), unit) || !near(top, Math.round(top), unit)) out.push(`between pixels: at ${left.toFixed(2)}, ${top.toFixed(2)}`);
   if (!near(p.canvas[0], ew, 1) || !near(p.canvas[1], eh, 1)) out.push(`canvas ${p.canvas}, not ${ew},${eh}`);
   if (!near(top, 0, 0.05) || !near(h, vh, 1)) out.push(`not the viewport's height: ${top.toFixed(2)} to ${(top + h).toFixed(2)} of ${vh}`);
   if (!near(left, (vw - w) / 2, 1)) out.push(`not centred: ${left.toFixed(2)} of ${vw} for ${w.toFixed(2)}`);
