@@ -41,7 +41,7 @@ fi
 rm -rf "$out"
 mkdir -p "$out/fonts" "$out/digest"
 cp "$work/tt.js" "$work/tt.wasm" "$out/"
-cp "$web"/{web,render,text,sprites,audio,speech,input,device,lockcode}.js "$web/page.css" "$web/manifest.webmanifest" "$web/icon.svg" "$out/"
+cp "$web"/{web,render,text,sprites,audio,speech,input,device,display,upright,lockcode}.js "$web/page.css" "$web/manifest.webmanifest" "$web/icon.svg" "$out/"
 # The notices in every language of po/*.po.
 "$py" "$root/tools/po-gen.py" notice "$out/notice.js" "$web/notice.js" "$root/po/LINGUAS" "$root"/po/*.po
 rsvg-convert -w 192 -h 192 "$web/icon.svg" -o "$out/icon-192.png"

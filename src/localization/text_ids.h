@@ -33,6 +33,9 @@ enum TextId : int {
     txt_no_voice = 323,
     txt_spoken_question = 324, // "%d times %d", as a teacher reads a question out
 
+    // The browser page around the game.
+    txt_turn_upright = 330, // over a phone held sideways
+
     // The parental lock's pages.
     txt_password = 100,
     txt_question = 101,

@@ -82,3 +82,12 @@ void Kestro_1_resolution(double /*width*/, double /*height*/) {
     Kestro_ingame_view();
     Kestro_set_resolution();
 }
+
+// Only what follows the display is set anew: the scale values, the view and
+// the GUI layer, and the menus' text scale taken from them at start-up.
+// Screens, questions, scores and countdowns stay as they are; every screen
+// lays itself out from these values in each frame.
+void Kestro_display_changed() {
+    Kestro_1_resolution(1920, 1080);
+    global.TScaleMain = global.GS;
+}

@@ -1,10 +1,14 @@
 #pragma once
-// Display, resolution and GUI scaling: measures the display once at start-up
-// and derives every scale value, the scene view and the GUI layer size.
+// Display, resolution and GUI scaling: measures the display at start-up (and
+// again when a browser's window changes) and derives every scale value, the
+// scene view and the GUI layer size.
 
 // Start-up step 4: the whole display set-up (the arguments are placeholders
 // that the measured display replaces).
 void Kestro_1_resolution(double width, double height);
+// The display changed under the running game (a browser window turned,
+// resized or zoomed): the whole display set-up again, game state untouched.
+void Kestro_display_changed();
 // The view set-up; run again by the shell's countdown 1 after a scene change.
 void Kestro_set_resolution();
 // Portrait (1) or landscape developer orientation.

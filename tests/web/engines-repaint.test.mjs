@@ -1,14 +1,15 @@
 // In each browser engine, at a subset of real device sizes and a few drawn
-// ones (TT_SEED replays them), and across a rotation: after start and while
-// the clouds drift, the canvas holds what a full repaint of the same frame
-// draws, and it is never cleared except for a real size change (the canvas
-// may keep its size on a turn and be fitted into the new viewport).
+// ones (TT_SEED replays them), across a rotation, and while games are played:
+// after start, while the clouds drift and in play, the canvas holds what a
+// full repaint of the same frame draws, and it is never cleared except for a
+// real size change.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { server } from './browser.mjs';
 import { engines, launch } from './engines/index.mjs';
 import { EngineGame } from './engines/game.mjs';
 import { clearCheck, installCheck, readCheck } from './invariant.mjs';
+import { misplaced, readPlacement, settled } from './placement.mjs';
 import { devices, seedFromEnv, sweep } from './sizes.mjs';
 
 // Frames watched at each size: long enough for the clouds to move.
@@ -66,7 +67,9 @@ for (const engine of engines) {
             b = null;
           }
           const narrowest = Math.min(...group.map((s) => s.width));
-          b = b || await launch(engine, { width: narrowest, height: group[0].height, dpr: group[0].dpr });
+          // A mouse: a phone's size held sideways then shows the game's column, not
+          // the note that asks to turn it and takes the taps (engines-follow tests it).
+          b = b || await launch(engine, { width: narrowest, height: group[0].height, dpr: group[0].dpr, touch: false });
           const game = new EngineGame(b);
           for (const s of group) {
             await b.setViewport(s);
@@ -75,12 +78,42 @@ for (const engine of engines) {
             const c = await b.evaluate(readCheck, { now: true });
             t.diagnostic(line(s, c));
             if (faults(c) || c.compared < watched / 10) bad.push(line(s, c));
+            // Sharp, filling, on whole device pixels (WebKit's zoom is not in its pixel ratio).
+            const placed = misplaced(await b.evaluate(readPlacement), s.dpr * (b.zoom || 1));
+            if (placed.length) bad.push(`${s.name}: ${placed.join('; ')}`);
           }
         }
       } finally {
         if (b) await b.close();
       }
       assert.deepEqual(bad, []);
+    });
+
+    test('while a time run and a duel are played, every frame', async () => {
+      const phone = { width: 412, height: 915, dpr: engine === 'webkit' ? 2 : 2.625 };
+      const b = await launch(engine, phone);
+      const game = new EngineGame(b);
+      try {
+        for (const mode of ['Time run', 'Duel']) {
+          await toMenu(game, srv.url);
+          await b.evaluate(installCheck, { every: 1, after: 3 });
+          await game.tap('New Game');
+          for (const label of ['Choice', 'Small multiplier', mode, 'Start']) await game.tap(label);
+          // Right and wrong answers in turn (in the duel, the turned player's offers).
+          for (let i = 0; i < 6; i++) {
+            const q = await game.find(/^\d+ x \d+= \?$/, { last: true });
+            const [x, y] = q.text.match(/\d+/g).map(Number);
+            const offers = (await game.texts()).filter((t) => /^\d+$/.test(t) && t !== String(x * y));
+            await game.tap(i % 2 && offers.length ? offers[offers.length - 1] : String(x * y), { last: true });
+            await game.frames(20);
+          }
+          const c = await b.evaluate(readCheck, { now: true });
+          const s = { name: mode, ...phone };
+          assert.ok(c.compared > 100 && !faults(c), line(s, c));
+        }
+      } finally {
+        await b.close();
+      }
     });
 
     test('a phone turned to landscape and back in the middle of the menu', async () => {
@@ -93,10 +126,12 @@ for (const engine of engines) {
           await game.frames(20);
           await b.evaluate(clearCheck);
           await b.setViewport(size);
+          await settled(b, phone.dpr * (b.zoom || 1));
           await game.frames(watched / 2);
           const c = await b.evaluate(readCheck, { now: true });
           const s = { name: 'turned', ...size, dpr: phone.dpr };
           assert.ok(c.compared > 0 && !faults(c), line(s, c));
+          assert.deepEqual(misplaced(await b.evaluate(readPlacement), phone.dpr * (b.zoom || 1)), [], 'turned');
         }
       } finally {
         await b.close();

@@ -13,6 +13,7 @@ import { buildDir, server } from './browser.mjs';
 import { serve } from './serve.mjs';
 import { engines, launch } from './engines/index.mjs';
 import { EngineGame } from './engines/game.mjs';
+import { expectedCanvas, readPlacement } from './placement.mjs';
 
 // A phone in portrait; WebKitGTK takes whole pixel ratios only.
 const phone = (engine) => ({ width: 412, height: 915, dpr: engine === 'webkit' ? 2 : 2.625 });
@@ -68,8 +69,10 @@ for (const engine of engines) {
     test('first frame at the device size; the first tap unlocks the sound', async () => {
       await game.load(srv.url);
       const f = await game.frame();
-      const { width, height, dpr } = phone(engine);
-      assert.deepEqual([f.canvasWidth, f.canvasHeight], [Math.round(width * dpr), Math.round(height * dpr)]);
+      // (WebKit reaches the phone's width by a page zoom, which its pixel ratio leaves out.)
+      const { view } = await b.evaluate(readPlacement);
+      const want = expectedCanvas({ width: view[0], height: view[1] }, phone(engine).dpr * (b.zoom || 1));
+      assert.deepEqual([f.canvasWidth, f.canvasHeight], want);
       await game.find('NO');
       assert.equal(await b.evaluate(() => ttWeb.audioState()), 'none', 'no sound before a tap');
       await game.tap('NO');

@@ -10,6 +10,7 @@ import { after, before, test } from 'node:test';
 import { devices as emulated, launch, server } from './browser.mjs';
 import { Game } from './game.mjs';
 import { clearCheck, installCheck, readCheck } from './invariant.mjs';
+import { misplaced, readPlacement, settled } from './placement.mjs';
 import { devices, seedFromEnv, sweep } from './sizes.mjs';
 import { scaled } from './time.mjs';
 
@@ -31,16 +32,18 @@ after(async () => {
 
 // A page in a fresh context of the shared browser that takes the size it is
 // given, with the check installed before the page's scripts, so it sees
-// every frame from the first.
-async function sizedPage() {
-  const context = await browser.newContext(phone);
+// every frame from the first. With a mouse instead of a touch screen, a
+// phone's size held sideways shows the game's column, not the note that asks
+// to turn the phone (which takes the taps); the canvas is the same.
+async function sizedPage({ touch = true } = {}) {
+  const context = await browser.newContext({ ...phone, hasTouch: touch });
   const page = await context.newPage();
   await page.addInitScript(installCheck, { every: 5, after: 3 });
   const cdp = await context.newCDPSession(page);
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   return {
-    page, errors, game: new Game(page), close: () => context.close(),
+    page, errors, game: new Game(page, { mouse: !touch }), close: () => context.close(),
     size: (d) => cdp.send('Emulation.setDeviceMetricsOverride',
       { width: d.width, height: d.height, deviceScaleFactor: d.dpr, mobile: true }),
   };
@@ -55,20 +58,14 @@ async function toMenu(game) {
   await game.find('New Game');
 }
 
-// The canvas in device pixels the page should have: the portrait viewport, or
-// a centred portrait area of a landscape one (web.js gameArea).
-function expectedCanvas(d) {
-  const w = d.height >= d.width ? d.width : d.height * d.height / d.width;
-  return [Math.round(w * d.dpr), Math.round(d.height * d.dpr)];
-}
-
-// What breaks the rule in a check's counts, as sentences (none: it holds).
+// What breaks the rule in a check's counts, as sentences (none: it holds):
+// at start the canvas is sized once (width and height), and once per change after.
 function broken(r, { start }) {
   const out = [];
   if (r.differing) out.push(`${r.differing} of ${r.compared} compared frames differ from a full repaint, first ${JSON.stringify(r.samples[0])}`);
   if (r.idleResets) out.push(`${r.idleResets} canvas resets to the size it had`);
   if (r.fractional) out.push(`${r.fractional} frames asked for a canvas of ${r.lastFrame} pixels`);
-  if (r.sizeChanges > (start ? 2 : 0)) out.push(`${r.sizeChanges} size changes`);
+  if (r.sizeChanges > 2) out.push(`${r.sizeChanges} size changes${start ? ' at start' : ''}`);
   if (r.lastFrame && (r.size[0] !== r.lastFrame[0] || r.size[1] !== r.lastFrame[1])) {
     out.push(`canvas ${r.size} for frames of ${r.lastFrame}`);
   }
@@ -87,8 +84,7 @@ async function tryAt(p, d, url) {
   await p.game.frames(30);
   const r = await p.page.evaluate(readCheck);
   const out = broken(r, { start: true });
-  const [ew, eh] = expectedCanvas(d);
-  if (Math.abs(r.size[0] - ew) > 1 || Math.abs(r.size[1] - eh) > 1) out.push(`canvas ${r.size}, not ${ew},${eh}`);
+  out.push(...misplaced(await p.page.evaluate(readPlacement), d.dpr));
   if (r.compared < 10) out.push(`only ${r.compared} frames compared`);
   if (p.errors.length) out.push(`page errors: ${p.errors.splice(0).join('; ')}`);
   return out;
@@ -99,7 +95,7 @@ async function everySize(sizes) {
   const queue = [...sizes];
   const failed = [];
   const worker = async () => {
-    const p = await sizedPage();
+    const p = await sizedPage({ touch: false });
     try {
       for (let d = queue.shift(); d; d = queue.shift()) {
         const why = await tryAt(p, d, srv.url).catch((e) => [String(e.message).split('\n')[0]]);
@@ -142,20 +138,24 @@ test('a game played through a rotation and the browser bars coming and going', a
     let r = await p.page.evaluate(readCheck);
     assert.deepEqual(broken(r, { start: true }), []);
 
-    // Each change of the window in the middle of the game, then a right answer.
+    // Each change of the window in the middle of the game, then a right
+    // answer (none while the phone is sideways: its note takes the taps).
     for (const d of [turned, bars, full, bars]) {
       await p.page.evaluate(clearCheck);
       await p.size(d);
-      await p.game.frames(10);
+      await settled(p.page, d.dpr);
       const q = await p.game.find(/^\d+ x \d+= \?$/);
       const [a, b] = q.text.match(/\d+/g).map(Number);
+      const note = await p.page.evaluate(() => document.querySelector('.upright')?.textContent ?? null);
+      assert.equal(note !== null, d === turned, `the note to turn the phone at ${d.name}`);
       await p.game.tap(String(a * b), { last: true });
       await p.game.frames(20);
       r = await p.page.evaluate(readCheck);
       assert.deepEqual(broken(r, { start: false }), [], `after the change to ${d.name}`);
+      assert.deepEqual(misplaced(await p.page.evaluate(readPlacement), d.dpr), [], `after the change to ${d.name}`);
       assert.ok(r.compared >= 5, `compared ${r.compared}`);
     }
-    assert.equal((await p.game.texts())[1], '4', 'four right answers');
+    assert.equal((await p.game.texts())[1], '3', 'three right answers, none while sideways');
     assert.deepEqual(p.errors, []);
   } finally {
     await p.close();

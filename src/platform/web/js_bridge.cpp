@@ -88,8 +88,8 @@ EM_JS(int, tt_js_storage_changed, (), {
 EM_JS(void, tt_js_storage_persist, (), {
     ttWeb.storagePersist();
 });
-EM_JS(void, tt_js_set_language, (const char* code, int len), {
-    ttWeb.setLanguage(ttWeb.text(HEAPU8, code, len));
+EM_JS(void, tt_js_set_language, (const char* code, int len, const char* note, int nlen), {
+    ttWeb.setLanguage(ttWeb.text(HEAPU8, code, len), ttWeb.text(HEAPU8, note, nlen));
 });
 EM_JS(void, tt_js_menu_reached, (), {
     ttWeb.menuReached();
@@ -169,7 +169,9 @@ bool js_digest_pending() { return tt_js_digest_pending() != 0; }
 bool js_storage_kept() { return tt_js_storage_kept() != 0; }
 bool js_storage_changed() { return tt_js_storage_changed() != 0; }
 void js_storage_persist() { tt_js_storage_persist(); }
-void js_set_language(std::string_view code) { tt_js_set_language(code.data(), len_of(code)); }
+void js_set_language(std::string_view code, std::string_view turn_note) {
+    tt_js_set_language(code.data(), len_of(code), turn_note.data(), len_of(turn_note));
+}
 void js_menu_reached() { tt_js_menu_reached(); }
 
 } // namespace web

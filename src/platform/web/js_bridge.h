@@ -64,8 +64,9 @@ bool js_storage_kept();
 bool js_storage_changed();
 // Asks the browser to keep the site's data when space runs short.
 void js_storage_persist();
-// Tells the page the game's language (its two-letter code).
-void js_set_language(std::string_view code);
+// Tells the page the game's language (its two-letter code) and, in it, the
+// note the page shows over a phone held sideways.
+void js_set_language(std::string_view code, std::string_view turn_note);
 // Tells the page that the game showed its main menu for the first time.
 void js_menu_reached();
 

@@ -80,6 +80,18 @@ function blit(img, x, y, lx, ly, w, h, fx, fy, rotation, alpha, pad, kx) {
     ctx.drawImage(img, Math.round(x + dx), Math.round(y + dy), Math.round(dw), Math.round(dh));
     return;
   }
+  const q = turn % 90 === 0 ? ((turn / 90) % 4 + 4) % 4 : -1;
+  if (q >= 0) {
+    // A quarter turn (the duel's texts) with an exact matrix and whole pixel
+    // offsets: the picture is copied pixel for pixel, as the desktop does,
+    // not resampled (a resampled one differs by a level with a clip in
+    // Firefox, so a partial repaint would not be the full one).
+    const c = [1, 0, -1, 0][q], s = [0, -1, 0, 1][q], mx = fx ? -1 : 1, my = fy ? -1 : 1;
+    ctx.setTransform(c * mx, s * mx, -s * my, c * my, Math.round(x), Math.round(y));
+    ctx.drawImage(img, Math.round(dx), Math.round(dy), Math.round(dw), Math.round(dh));
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    return;
+  }
   ctx.setTransform(1, 0, 0, 1, Math.round(x), Math.round(y));
   ctx.rotate(-turn * Math.PI / 180);
   ctx.scale(fx ? -1 : 1, fy ? -1 : 1);

@@ -1,16 +1,19 @@
 // Boots the browser game: starts the wasm, fonts and images in parallel,
 // sizes the canvas, starts the game once all are ready, then runs it from the
-// animation callback at the game's speed. After the first frame it sets up the
+// animation callback at the game's speed; the canvas follows the screen
+// (followDisplay). After the first frame it sets up the
 // offline copy; when the game first reaches its main menu it fetches the
 // lock-code digest, so the offline copy can set up and open a lock.
 import * as audio from './audio.js';
 import * as device from './device.js';
+import * as display from './display.js';
 import * as digest from './lockcode.js';
 import { attachInput } from './input.js';
 import * as render from './render.js';
 import * as speech from './speech.js';
 import * as sprites from './sprites.js';
 import * as text from './text.js';
+import * as upright from './upright.js';
 import { images } from './build-info.js';
 
 const canvas = document.getElementById('game');
@@ -47,7 +50,11 @@ const ttWeb = {
   storageKept: device.storageKept,
   storageChanged: device.storageChanged,
   storagePersist: device.storagePersist,
-  setLanguage: device.setLanguage,
+  setLanguage: (code, note) => {
+    device.setLanguage(code);
+    upright.setText(note);
+    upright.update();
+  },
   menuReached,
   probe: render.probe,
   audioStats: audio.audioStats,
@@ -75,54 +82,21 @@ function menuReached() {
   later(() => digest.prepare());
 }
 
-// The game's area in CSS pixels: the whole portrait viewport, or in a
-// landscape one a centred portrait area of the viewport's aspect turned, as
-// the desktop window is.
-function gameArea() {
-  const vw = window.innerWidth, vh = window.innerHeight;
-  if (vh >= vw) return { w: vw, h: vh };
-  return { w: vh * vh / vw, h: vh };
-}
-
-function place(w, h) {
-  canvas.style.width = `${w}px`;
-  canvas.style.height = `${h}px`;
-  canvas.style.left = `${(window.innerWidth - w) / 2}px`;
-  canvas.style.top = `${(window.innerHeight - h) / 2}px`;
-}
-
-// The canvas size in device pixels as the browser lays it out.
-function measureCanvas() {
-  const a = gameArea();
-  place(a.w, a.h);
-  const fallback = () => [Math.round(a.w * devicePixelRatio), Math.round(a.h * devicePixelRatio)];
-  if (!('ResizeObserver' in window)) return Promise.resolve(fallback());
-  return new Promise((resolve) => {
-    const ro = new ResizeObserver((entries) => {
-      ro.disconnect();
-      // The exact device-pixel box where the browser knows it (some emulated
-      // devices report CSS pixels there: then the rounded product).
-      const box = entries[0].devicePixelContentBoxSize;
-      const [fw, fh] = fallback();
-      const exact = box && box[0] && Math.abs(box[0].inlineSize - fw) <= 1 && Math.abs(box[0].blockSize - fh) <= 1;
-      resolve(exact ? [box[0].inlineSize, box[0].blockSize] : [fw, fh]);
-    });
-    try {
-      ro.observe(canvas, { box: 'device-pixel-content-box' });
-    } catch (e) {
-      ro.disconnect();
-      resolve(fallback());
-    }
-  });
-}
-
-// The display is measured once; later the fixed canvas is fitted into the viewport.
-let startArea = null;
-function refit() {
-  const a = gameArea();
-  if (startArea && a.w === startArea.w && a.h === startArea.h) return place(a.w, a.h);
-  const k = Math.min(a.w / canvas.width, a.h / canvas.height);
-  place(canvas.width * k, canvas.height * k);
+// The display set-up again, once a change of the viewport or the pixel ratio
+// has settled (a phone turned, the browser's bars, a dragged window, a zoom):
+// the display measured anew, the game told (it sets its view and GUI up for
+// the new canvas and keeps its screen, question, scores and countdowns), the
+// canvas placed on whole device pixels. The next frame asks for the new size,
+// and render.js resizes the canvas and paints it whole. The one place where
+// the canvas follows the screen: whatever lies over the canvas follows it here.
+let measuring = 0;
+async function followDisplay(M) {
+  const ticket = ++measuring;
+  const m = await display.measure();
+  if (ticket !== measuring) return; // a later change is being measured
+  M._tt_display(m.width, m.height, m.viewport.ratio);
+  display.place(canvas, m);
+  upright.update();
 }
 
 // tt.wasm compiled while it streams in; a host that sends it with another
@@ -274,17 +248,16 @@ async function boot() {
   wasm.catch(() => {}); // its failure is reported where it is used
   render.attach(canvas);
   Object.keys(images).forEach((f) => sprites.preload(f));
-  const [M, size] = await Promise.all([loadWasm(wasm), measureCanvas()]);
+  const [M, first] = await Promise.all([loadWasm(wasm), display.measure()]);
   M._tt_describe();
   const [missingFonts, missingImages] = await Promise.all([text.loadFonts(), sprites.loadSprites()]);
   if (missingFonts.length) console.error('times-tables: fonts not loaded:', missingFonts);
   if (missingImages.length) console.error('times-tables: images not loaded:', missingImages);
-  render.resize(size[0], size[1]);
+  render.resize(first.width, first.height);
+  display.place(canvas, first);
   attachInput(canvas, (kind, x, y, finger) => M._tt_input(kind, x, y, finger));
-  window.addEventListener('resize', refit);
-  M._tt_start(size[0], size[1], devicePixelRatio);
-  startArea = gameArea();
-  refit();
+  M._tt_start(first.width, first.height, first.viewport.ratio);
+  display.watch(canvas, first.viewport, () => followDisplay(M));
   watchCanvas(M);
   if (!device.storageKept()) hideLater(globalThis.ttNotice?.('storage'));
   loop(M);

@@ -32,6 +32,16 @@ WebHost::WebHost(const rt::AssetTable& assets, int canvas_width, int canvas_heig
       extents_(assets.fonts.size()),
       line_skip_(assets.fonts.size(), 0) {}
 
+bool WebHost::set_display(int canvas_width, int canvas_height, double pixel_ratio) {
+    const double ratio = pixel_ratio > 0 ? pixel_ratio : 1;
+    if (canvas_width == width_ && canvas_height == height_ && ratio == pixel_ratio_) return false;
+    width_ = canvas_width;
+    height_ = canvas_height;
+    pixel_ratio_ = ratio;
+    repaint_.invalidate();
+    return true;
+}
+
 void WebHost::frame(rt::Runtime& rt) {
     const double start = js_now();
     rt.frame();

@@ -26,6 +26,9 @@ public:
     void frame(rt::Runtime& rt);
     // The canvas lost its pixels (hidden page, lost context): the next frame repaints all.
     void invalidate() { repaint_.invalidate(); }
+    // The page measured its display again (a turn, the bars, a drag, a zoom);
+    // false when it is the size and pixel ratio the host already reports.
+    bool set_display(int canvas_width, int canvas_height, double pixel_ratio);
 
     // rt::Host
     rt::TextExtent measure_text(rt::FontId font, std::string_view text) override;

@@ -5,11 +5,14 @@
 #include <string>
 
 #include "assets/assets.h"
+#include "localization/language.h"
+#include "localization/text_ids.h"
 #include "platform/web/web_host.h"
 #include "runtime/runtime.h"
 #include "platform/web/js_bridge.h"
 #include "shell/global.h"
 #include "shell/kestro.h"
+#include "shell/resolution.h"
 #include "shell/scenes.h"
 
 namespace {
@@ -31,7 +34,7 @@ void tell_page() {
     const std::string& code = k.LanguageName[static_cast<std::size_t>(global.Language)];
     if (code == g_language) return;
     g_language = code;
-    web::js_set_language(code);
+    web::js_set_language(code, ltext(txt_turn_upright));
 }
 } // namespace
 
@@ -55,6 +58,13 @@ EMSCRIPTEN_KEEPALIVE int tt_frame() {
     g_host->frame(*g_runtime);
     tell_page();
     return g_runtime->game_speed();
+}
+
+// The page measured its display again: the display set-up runs again at the
+// new canvas size (device pixels) and pixel ratio, keeping the game where it is.
+EMSCRIPTEN_KEEPALIVE void tt_display(int width, int height, double pixel_ratio) {
+    if (!g_runtime || width <= 0 || height <= 0 || !g_host->set_display(width, height, pixel_ratio)) return;
+    Kestro_display_changed();
 }
 
 // The canvas lost its pixels: the next frame is drawn in full.

@@ -12,7 +12,9 @@ export async function launch({ width, height, dpr = 1, touch = true, sound = {} 
   const browser = await puppeteer.launch({
     browser: 'firefox', executablePath: firefoxPath, headless: true, userDataDir: home.dir + '/profile',
     env: { ...process.env, ...home.env, ...sound },
-    extraPrefsFirefox: { 'browser.shell.checkDefaultBrowser': false, 'datareporting.policy.dataSubmissionEnabled': false },
+    extraPrefsFirefox: { 'browser.shell.checkDefaultBrowser': false, 'datareporting.policy.dataSubmissionEnabled': false,
+      // A touch screen as the page sees it (navigator.maxTouchPoints): the viewport's touch emulation leaves it 0.
+      ...(touch ? { 'dom.maxtouchpoints.testing.value': 5 } : {}) },
   });
   const page = (await browser.pages())[0] || await browser.newPage();
   await page.setViewport({ width, height, deviceScaleFactor: dpr, hasTouch: touch, isMobile: touch });

@@ -5,6 +5,8 @@
 //   await b.tap(x, y);  (CSS pixels of the viewport)
 //   await b.reload(); await b.setViewport({ width, height }); await b.pageErrors(); await b.close();
 // b.ratioFixed: the pixel ratio is the launch's (else setViewport takes dpr too).
+// b.zoom (WebKit): the page zoom it was launched with; device pixels per CSS
+// pixel are then dpr x zoom, though the page's devicePixelRatio says dpr.
 // pageErrors() gives the page's console errors, uncaught errors and
 // security-policy refusals. TT_ENGINES=firefox,webkit picks engines (all by default).
 import * as chromium from './chromium.mjs';

@@ -105,18 +105,23 @@ export async function launch({ width, height, dpr = 1, sound = {} }) {
     return r ? r.v : null;
   };
   // The window's outer size that gives the viewport asked for: the difference
-  // the page sees is put right (a few tries: the bars' height is not known).
+  // the page sees is put right (a few tries: the bars' height is not known;
+  // at a zoom a window pixel is less than a CSS pixel, so a try that would not
+  // move the window moves it by one).
+  const step = (d) => (d === 0 ? 0 : Math.sign(d) * Math.max(1, Math.round(Math.abs(d) * zoom)));
   const setViewport = async ({ width: w, height: h }) => {
-    for (let i = 0; i < 3; i++) {
+    for (let i = 0; i < 6; i++) {
       const inner = await run('[innerWidth, innerHeight]');
       if (inner[0] === w && inner[1] === h) return;
       const rect = await call('GET', '/window/rect');
-      await call('POST', '/window/rect', { width: Math.round(rect.width + (w - inner[0]) * zoom),
-        height: Math.round(rect.height + (h - inner[1]) * zoom) });
+      await call('POST', '/window/rect', { width: rect.width + step(w - inner[0]), height: rect.height + step(h - inner[1]) });
     }
+    // At a zoom some sizes fall between two window pixels: the nearest is taken.
     const inner = await run('[innerWidth, innerHeight]');
-    if (inner[0] !== w || inner[1] !== h) throw new Error(`WebKit shows ${inner.join(' x ')}, not ${w} x ${h}`);
+    const off = Math.max(Math.abs(inner[0] - w), Math.abs(inner[1] - h));
+    if (off > (zoom === 1 ? 0 : 1)) throw new Error(`WebKit shows ${inner.join(' x ')}, not ${w} x ${h}`);
   };
+  let applied = 1;
   const errors = [];
   const hook = () => run(expression(hookErrors));
   const drain = async () => {
@@ -130,6 +135,10 @@ export async function launch({ width, height, dpr = 1, sound = {} }) {
     await call('POST', '/timeouts', { script: 60000 });
     await call('POST', '/window/rect', { width: Math.round(width * zoom), height: Math.round(height * zoom) + 40 });
     await setViewport({ width, height });
+    // The zoom WebKit applies (it passes over one as small as 448 / 447): the
+    // window's width in window pixels over the CSS viewport's, which the window
+    // fills from side to side.
+    applied = (await call('GET', '/window/rect')).width / await run('visualViewport.width');
   } catch (e) {
     await call('DELETE', '').catch(() => {});
     await cleanup();
@@ -155,9 +164,10 @@ export async function launch({ width, height, dpr = 1, sound = {} }) {
     run,
     evaluate: (fn, arg) => run(expression(fn, arg)),
     tap: (cx, cy) => call('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
-      actions: [{ type: 'pointerMove', x: Math.round(cx * zoom), y: Math.round(cy * zoom), origin: 'viewport', duration: 0 },
+      actions: [{ type: 'pointerMove', x: Math.round(cx * applied), y: Math.round(cy * applied), origin: 'viewport', duration: 0 },
         { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }] }).then(() => {}),
     ratioFixed: true, // GDK_SCALE, read at launch
+    zoom: applied, // the page zoom a narrow viewport is reached by (window pixels per CSS pixel, over GDK_SCALE)
     setViewport,
     close: async () => {
       try {
