@@ -21,8 +21,17 @@ namespace {
 constexpr const char* window_title = "Times Tables";
 // Shown until the game asks for its size.
 constexpr int initial_w = 540, initial_h = 960;
-// Budget of rasterised pictures; keeps the whole process well under 40 MB.
-constexpr std::size_t window_cache_bytes = 12u * 1024 * 1024;
+// Budget of rasterised pictures: at least 12 MB (the whole process stays well
+// under 40 MB in a window of a 1080p screen), and room for two windows' worth
+// of pixels, as pictures grow with the window: the intro's logo alone, its
+// pieces and their shadows, covers about one window, and a budget below that
+// rasterises every piece again in every frame (a few frames a second on a
+// 5K screen).
+std::size_t window_cache_bytes(int out_w, int out_h) {
+    constexpr std::size_t least = 12u * 1024 * 1024;
+    const std::size_t window = 4 * static_cast<std::size_t>(std::max(out_w, 0)) * static_cast<std::size_t>(std::max(out_h, 0));
+    return std::max(least, 2 * window);
+}
 
 std::string pref_dir() {
     char* p = SDL_GetPrefPath("", "times-tables");
@@ -287,12 +296,13 @@ void SdlHost::handle(const SDL_Event& e, rt::Runtime& rt) {
 }
 
 void SdlHost::render(const rt::Runtime& rt) {
-    if (!renderer_) renderer_ = std::make_unique<Renderer>(sdl_renderer_, rt.assets(), fonts(), window_cache_bytes);
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(sdl_renderer_, &ow, &oh);
+    if (!renderer_) renderer_ = std::make_unique<Renderer>(sdl_renderer_, rt.assets(), fonts(), window_cache_bytes(ow, oh));
     if (ow != output_w_ || oh != output_h_) {
         output_w_ = ow, output_h_ = oh;
         renderer_->invalidate();
+        renderer_->set_cache_budget(window_cache_bytes(ow, oh));
     }
     // Drawn straight at the window's pixel size: crisp text, no full-frame scaling pass.
     renderer_->set_target(retained_ ? SDL_GetWindowSurface(window_) : nullptr);
