@@ -89,6 +89,38 @@ bool on_a_display() {
     return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
+// The game takes no text, so the X input method's Compose table, which Xlib
+// parses while SDL opens the display (about 15 ms of CPU, a third of the way
+// to the first frame), serves nothing here: while SDL starts, an empty one is
+// named, unless the player chose an input method or a Compose file. The
+// setting is undone at once, so programs the game starts (a browser for a
+// link) get the player's own.
+class NoComposeTable {
+public:
+    NoComposeTable() : set_(!env_set_raw("XMODIFIERS") && !env_set_raw("XCOMPOSEFILE")) {
+        if (set_) setenv("XCOMPOSEFILE", "/dev/null", 1);
+    }
+    ~NoComposeTable() {
+        if (set_) unsetenv("XCOMPOSEFILE");
+    }
+    NoComposeTable(const NoComposeTable&) = delete;
+    NoComposeTable& operator=(const NoComposeTable&) = delete;
+
+private:
+    static bool env_set_raw(const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    }
+    bool set_;
+};
+
+// For measuring start-up: TT_EXIT_AFTER_FIRST_FRAME=1 ends the game as soon
+// as its first frame is on the screen.
+bool exit_after_first_frame() {
+    const char* v = std::getenv("TT_EXIT_AFTER_FIRST_FRAME");
+    return v && std::strcmp(v, "1") == 0;
+}
+
 [[noreturn]] void refuse(const std::string& why) {
     std::fprintf(stderr, "times-tables: %s\n", why.c_str());
     std::exit(1);
@@ -103,7 +135,12 @@ SdlHost::SdlHost() : storage_(std::string{}) {
             refuse("no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
         if (!env_set("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || (!video_asked_for() && !on_a_display()))
+    bool started = false;
+    {
+        const NoComposeTable no_compose;
+        started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }
+    if (!started || (!video_asked_for() && !on_a_display()))
         refuse("no display to open the window on: " + session_displays() + " refused the connection");
     if (software_gl_only()) {
         // A CPU-rasterised GL burns a core; SDL's own software path does not.
@@ -308,6 +345,8 @@ void SdlHost::render(const rt::Runtime& rt) {
     renderer_->set_target(retained_ ? SDL_GetWindowSurface(window_) : nullptr);
     if (!renderer_->draw_frame(rt.draw_list(), ow, oh, retained_)) return; // the window still shows this frame
     SDL_RenderPresent(sdl_renderer_);
+    static const bool measuring = exit_after_first_frame();
+    if (measuring) std::_Exit(0);
 }
 
 void SdlHost::run(rt::Runtime& rt) {
