@@ -62,12 +62,14 @@ std::string settings_fault(const std::string& text) {
         const char* path;
         double low, high;
     };
-    static const Key keys[] = {{"Volume.Effect_volume", 0, 1}, {"Language.Language", 0, 1},
-                               {"Language.ManualSave", 0, 1},  {"Parent.Enable", 1, 2},
-                               {"Colors.ColorN", 0, 6},        {"Colors.Color_0", 0, 1},
-                               {"Colors.Color_1", 0, 1},       {"Colors.Color_2", 0, 1},
-                               {"Colors.Color_3", 0, 1},       {"Colors.Color_4", 0, 1},
-                               {"Colors.Color_5", 0, 1}};
+    // A language index runs to the last registered language.
+    const double last_language = kestro().LanguageNumber;
+    const Key keys[] = {{"Volume.Effect_volume", 0, 1}, {"Language.Language", 0, last_language},
+                        {"Language.ManualSave", 0, 1},  {"Parent.Enable", 1, 2},
+                        {"Colors.ColorN", 0, 6},        {"Colors.Color_0", 0, 1},
+                        {"Colors.Color_1", 0, 1},       {"Colors.Color_2", 0, 1},
+                        {"Colors.Color_3", 0, 1},       {"Colors.Color_4", 0, 1},
+                        {"Colors.Color_5", 0, 1}};
     for (const Key& k : keys) {
         const auto v = tree.get_optional<std::string>(k.path);
         if (!v) continue;
