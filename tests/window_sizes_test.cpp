@@ -64,9 +64,8 @@ int black_row(const offscreen::Canvas& full, const rt::DrawList& list) {
     const int y1 = std::min(full.height(), y0 + sdl::px(list.canvas_height * lb.k));
     const std::vector<uint32_t> p = full.pixels();
     for (int y = y0; y < y1; ++y) {
-        bool black = true;
-        for (int x = x0; x < x1 && black; ++x) black = (p[static_cast<std::size_t>(y) * full.width() + x] & 0xffffff) == 0;
-        if (black) return y;
+        const uint32_t* row = p.data() + static_cast<std::size_t>(y) * full.width();
+        if (x1 > x0 && std::all_of(row + x0, row + x1, [](uint32_t px) { return (px & 0xffffff) == 0; })) return y;
     }
     return -1;
 }

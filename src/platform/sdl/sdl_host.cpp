@@ -29,8 +29,8 @@ constexpr int initial_w = 540, initial_h = 960;
 // 5K screen).
 std::size_t window_cache_bytes(int out_w, int out_h) {
     constexpr std::size_t least = 12u * 1024 * 1024;
-    const std::size_t window = 4 * static_cast<std::size_t>(std::max(out_w, 0)) * static_cast<std::size_t>(std::max(out_h, 0));
-    return std::max(least, 2 * window);
+    const auto w = static_cast<std::size_t>(std::max(out_w, 0)), h = static_cast<std::size_t>(std::max(out_h, 0));
+    return std::max(least, 2 * 4 * w * h);
 }
 
 std::string pref_dir() {
@@ -90,7 +90,7 @@ bool on_a_display() {
 }
 
 // The game takes no text, so the X input method's Compose table, which Xlib
-// parses while SDL opens the display (about 15 ms of CPU, a third of the way
+// parses while SDL opens the display (several milliseconds of CPU on the way
 // to the first frame), serves nothing here: while SDL starts, an empty one is
 // named, unless the player chose an input method or a Compose file. The
 // setting is undone at once, so programs the game starts (a browser for a
@@ -335,7 +335,8 @@ void SdlHost::handle(const SDL_Event& e, rt::Runtime& rt) {
 void SdlHost::render(const rt::Runtime& rt) {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(sdl_renderer_, &ow, &oh);
-    if (!renderer_) renderer_ = std::make_unique<Renderer>(sdl_renderer_, rt.assets(), fonts(), window_cache_bytes(ow, oh));
+    if (!renderer_)
+        renderer_ = std::make_unique<Renderer>(sdl_renderer_, rt.assets(), fonts(), window_cache_bytes(ow, oh));
     if (ow != output_w_ || oh != output_h_) {
         output_w_ = ow, output_h_ = oh;
         renderer_->invalidate();
