@@ -1,6 +1,8 @@
 // Display set-up: the scale values, GUI size and view for phones, tablets and desktops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "harness/app.h"
 #include "shell/global.h"
 #include "shell/kestro.h"
@@ -44,14 +46,28 @@ TEST(Scaling, WorkedValuesForPhoneTabletAndDesktop) {
     }
 }
 
-TEST(Scaling, ALandscapeDesktopScreenGivesAPortraitWindow) {
-    // A desktop reports its screen in landscape; the swap makes the window portrait.
-    offscreen::DeviceSpec landscape = offscreen::phone();
-    std::swap(landscape.display_width, landscape.display_height);
-    landscape.android = false;
-    harness::App app(landscape);
-    EXPECT_EQ(kestro().Native_width, 1080);
-    EXPECT_EQ(kestro().Native_height, 2400);
+TEST(Scaling, ADesktopWindowIsPortraitOnEveryScreen) {
+    // A desktop screen is landscape or turned on its side; the window stands
+    // upright on both, its shorter side across.
+    struct Screen {
+        int w, h;
+    };
+    for (const Screen s : {Screen{2400, 1080}, Screen{1080, 1920}, Screen{1920, 1080}, Screen{2160, 3840},
+                           Screen{1200, 1200}}) {
+        SCOPED_TRACE(testing::Message() << "screen " << s.w << "x" << s.h);
+        offscreen::DeviceSpec d = offscreen::desktop();
+        d.display_width = s.w;
+        d.display_height = s.h;
+        harness::App app(d);
+        const int across = std::min(s.w, s.h), along = std::max(s.w, s.h);
+        EXPECT_EQ(kestro().Native_width, across);
+        EXPECT_EQ(kestro().Native_height, along);
+        EXPECT_EQ(app.runtime().canvas_width(), across);
+        EXPECT_EQ(app.runtime().canvas_height(), along);
+        EXPECT_EQ(app.host().window().width, across);
+        EXPECT_EQ(app.host().window().height, along);
+        EXPECT_NEAR(rt::display_get_gui_width(), 3840.0 * across / along, 1e-9);
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // The desktop window that keeps its pixels, at a seeded sweep of screen and
 // window sizes and resized between frames: every frame it shows exactly the
-// full picture of that frame, bars included, and the game's canvas is whole
-// pixels. TT_SEED=<seed> replays a sweep (the seed is printed).
+// full picture of that frame, bars included, no row of the picture is black,
+// and the game's canvas is whole pixels. TT_SEED=<seed> replays a sweep (the
+// seed is printed).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +19,9 @@
 #include "harness/menu.h"
 #include "platform/offscreen/canvas.h"
 #include "platform/sdl/asset_dir.h"
+#include "platform/sdl/fit.h"
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/renderer.h"
 
 namespace {
 
@@ -50,6 +54,22 @@ std::string differences(const offscreen::Canvas& kept, const offscreen::Canvas& 
     return n ? std::to_string(n) + " pixels differ" + first : std::string();
 }
 
+// The first row of the picture's port (where it lies in a window of the
+// picture's size) that is black from end to end, or -1: the background must
+// cover the whole view at every scale, however tall the canvas.
+int black_row(const offscreen::Canvas& full, const rt::DrawList& list) {
+    const sdl::Letterbox lb = sdl::letterbox(list.canvas_width, list.canvas_height, full.width(), full.height());
+    const int x0 = sdl::px(lb.ox), y0 = sdl::px(lb.oy);
+    const int x1 = std::min(full.width(), x0 + sdl::px(list.canvas_width * lb.k));
+    const int y1 = std::min(full.height(), y0 + sdl::px(list.canvas_height * lb.k));
+    const std::vector<uint32_t> p = full.pixels();
+    for (int y = y0; y < y1; ++y) {
+        const uint32_t* row = p.data() + static_cast<std::size_t>(y) * full.width();
+        if (x1 > x0 && std::all_of(row + x0, row + x1, [](uint32_t px) { return (px & 0xffffff) == 0; })) return y;
+    }
+    return -1;
+}
+
 // The window sizes tried on one screen: drawn ones, each followed by one of
 // the same height a few pixels wider (the picture moves sideways at the same
 // scale), and the two sizes around the canvas's own aspect (a bar under a
@@ -75,7 +95,9 @@ TEST(KeptWindowSizes, EveryFrameAtEveryWindowSizeIsTheFullPicture) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> screen_w(800, 3840), screen_h(600, 2400);
-    std::vector<Size> screens{{1920, 1080}, {1366, 768}};
+    // Landscape screens, one turned on its side, and 5K and 8K ones (a canvas
+    // taller than the GUI's 3840 units).
+    std::vector<Size> screens{{1920, 1080}, {1366, 768}, {1080, 1920}, {5120, 2880}, {7680, 4320}};
     for (int i = 0; i < 3; ++i) {
         const int sw = screen_w(rng);
         screens.push_back({sw, std::min(sw - 1, screen_h(rng))});
@@ -107,6 +129,7 @@ TEST(KeptWindowSizes, EveryFrameAtEveryWindowSizeIsTheFullPicture) {
                 kept.draw_changes(app.frame(), win.w, win.h);
                 fresh.draw(app.frame());
                 ASSERT_EQ(differences(kept, fresh), "") << "frame " << f;
+                ASSERT_EQ(black_row(fresh, app.frame()), -1) << "frame " << f;
             }
         }
     }

@@ -3,9 +3,12 @@
 // on a machine without a GPU (SDL's software renderer, framebuffer acceleration
 // off) and paced by the same loop.
 // Usage: tt_bare_window WIDTH HEIGHT
+// With TT_EXIT_AFTER_FIRST_FRAME=1 it ends once its first frame is shown, as
+// the game does, so the two start-ups can be measured side by side.
 #include <SDL.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -29,6 +32,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot open a window: %s\n", argv[0], SDL_GetError());
         return 1;
     }
+    const char* once = std::getenv("TT_EXIT_AFTER_FIRST_FRAME");
+    const bool first_frame_only = once && std::strcmp(once, "1") == 0;
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const Uint64 period = static_cast<Uint64>(freq / 60);
     Uint64 next = SDL_GetPerformanceCounter();
@@ -38,6 +43,7 @@ int main(int argc, char** argv) {
         SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
         SDL_RenderClear(r);
         SDL_RenderPresent(r);
+        if (first_frame_only) std::_Exit(0);
         const Uint64 done = SDL_GetPerformanceCounter();
         next += period;
         if (done > next + period) next = done;

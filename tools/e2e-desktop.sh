@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # End-to-end check of the desktop game: the real binary in a real X window
-# (Xvfb, 1920x1080), found by its title. The window must fit the screen in
-# portrait; a first start on a Czech desktop shows the intro, then the lock
+# (Xvfb, 1920x1080 unless another screen is named), found by its title. The
+# window must fit the screen in portrait, on a landscape screen as on one
+# turned on its side; a first start on a Czech desktop shows the intro, then the lock
 # question (and stores Czech), "No" leads to the main menu: white, buttons in
 # the main colour, the version lines at the bottom right, the picture out to
 # the window's last row and column, clouds that drift. First starts in English
 # and each further language store that language; one in a language the game
 # does not have writes nothing.
-# Usage: tools/e2e-desktop.sh BINARY
+# Usage: tools/e2e-desktop.sh BINARY [WxH]
 set -euo pipefail
 unset LANGUAGE # it would outrank LANG in the game's choice of language
 
 source "$(dirname "$0")/e2e-lib.sh"
-e2e_begin e2e-desktop "${1:?usage: $0 BINARY}"
+e2e_begin e2e-desktop "${1:?usage: $0 BINARY [WxH]}" "${2:-1920x1080}"
 
 data="$work/home/.local/share"
 mkdir -p "$data"
@@ -24,13 +25,18 @@ e2e_window
 e2e_sized
 echo "window: ${ww}x${wh} at ${wx},${wy}"
 (( wh > ww )) || fail "window ${ww}x${wh} is not portrait"
-(( wx >= 0 && wy >= 0 && wx + ww <= 1920 && wy + wh <= 1080 )) ||
-    fail "window ${ww}x${wh}+${wx}+${wy} does not fit the 1920x1080 screen"
+(( wx >= 0 && wy >= 0 && wx + ww <= sw && wy + wh <= sh )) ||
+    fail "window ${ww}x${wh}+${wx}+${wy} does not fit the ${sw}x${sh} screen"
+# The window is as large as the screen allows for a portrait canvas of the
+# screen's shorter by its longer side: it fills the screen's height or width.
+short=$(( sw < sh ? sw : sh )) long=$(( sw < sh ? sh : sw ))
+(( wh >= sh - 1 || ww >= sw - 1 )) || fail "window ${ww}x${wh} does not fill the ${sw}x${sh} screen either way"
+(( ww * long <= wh * short + 2 * long && ww * long >= wh * short - 2 * long )) ||
+    fail "window ${ww}x${wh} is not of the canvas's aspect ${short}:${long}"
 
 shot() { # shot FILE: the window's area of the screen
     geometry
-    import -window root "$work/root.png" || fail "screenshot failed"
-    convert "$work/root.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$1"
+    import -window "$win" "$1" || fail "screenshot failed"
 }
 # Fraction of pixels of an image (or a region "WxH+X+Y" of it) passing an -fx test.
 fraction() { # fraction FILE REGION FX
@@ -42,8 +48,9 @@ blue() {
         -format '%[fx:mean]' info:
 }
 ge() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
-# A point of the GUI layer (2160 x 3840 units on this screen) in window pixels.
-gx() { echo $(( $1 * ww / 2160 )); }
+# A point of the GUI layer (3840 units tall, as wide as the canvas's aspect) in window pixels.
+gui_w=$(( 3840 * short / long ))
+gx() { echo $(( $1 * ww / gui_w )); }
 gy() { echo $(( $1 * wh / 3840 )); }
 
 # 1. The intro opens: a white splash with the framework's logo in the middle.

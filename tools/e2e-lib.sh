@@ -1,6 +1,8 @@
 # Sourced by the desktop end-to-end scripts: the real game on a virtual X screen.
-#   e2e_begin NAME BINARY   checks the binary; makes $work (removed at exit with the
+#   e2e_begin NAME BINARY [WxH]
+#                           checks the binary; makes $work (removed at exit with the
 #                           game and the screen), fail(), and a screen in $DISPLAY
+#                           (1920x1080 unless asked; its size in sw, sh)
 #   e2e_launch VAR=VALUE…   starts $bin with that environment, output in $work/app.log;
 #                           sets app_pid
 #   alive                   fails when the game has exited
@@ -15,12 +17,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/time-scale.sh"
 
 e2e_begin() {
-    e2e_name=$1 bin=$2
+    e2e_name=$1 bin=$2 screen=${3:-1920x1080}
     [[ -x $bin ]] || { echo "$e2e_name: $bin is not executable" >&2; exit 2; }
+    [[ $screen =~ ^([0-9]+)x([0-9]+)$ ]] || { echo "$e2e_name: a screen is WxH, not '$screen'" >&2; exit 2; }
+    sw=${BASH_REMATCH[1]} sh=${BASH_REMATCH[2]}
     work=$(mktemp -d "/tmp/tt-$e2e_name-XXXXXX")
     xvfb_pid='' app_pid=''
     trap e2e_cleanup EXIT
-    start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
+    start_xvfb "$work/xvfb.log" "$screen" || fail "Xvfb did not start at $screen"
     export DISPLAY=":$disp"
 }
 

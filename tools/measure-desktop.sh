@@ -4,7 +4,10 @@
 # window of the same size that clears and presents itself every frame, with the
 # same software rendering. Each screen size gets RUNS alternating runs of both;
 # the figures are % of one core, median (min-max), and the ratio of medians.
-# Then the still lock page of a first start, and the game's peak memory.
+# Then the still lock page of a first start; the CPU from exec to the first
+# frame on the screen (TT_EXIT_AFTER_FIRST_FRAME=1 ends each program there),
+# the game's beside the bare window's, in STARTS alternating starts; and the
+# game's peak memory. TT_SCREENS="1920x1080 ..." picks the screens.
 # Usage: tools/measure-desktop.sh GAME BARE_WINDOW [SECONDS] [RUNS]
 set -euo pipefail
 
@@ -12,7 +15,8 @@ game=${1:?usage: $0 GAME BARE_WINDOW [SECONDS] [RUNS]}
 bare=${2:?usage: $0 GAME BARE_WINDOW [SECONDS] [RUNS]}
 secs=${3:-8}
 runs=${4:-5}
-sizes=(1920x1080 3840x2160)
+starts=${STARTS:-9}
+read -ra sizes <<<"${TT_SCREENS:-1920x1080 3840x2160 6826x3840}"
 for b in "$game" "$bare"; do
     [[ -x $b ]] || { echo "measure-desktop: $b is not executable" >&2; exit 2; }
 done
@@ -77,10 +81,24 @@ cpu() {
         'BEGIN { printf "%.2f", 100 * (t1 - t0) / tck / (s1 - s0) }'
 }
 
-# "median (min-max)" of the numbers given.
-summary() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END {
+# "median (min-max)" of the numbers given, with a unit (default %).
+summary_in() { local unit=$1; shift; printf '%s\n' "$@" | sort -g | awk -v u="$unit" '{ v[NR] = $1 } END {
     m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-    printf "%5.2f %% (%.2f-%.2f)", m, v[1], v[NR] }'; }
+    printf "%5.2f %s (%.2f-%.2f)", m, u, v[1], v[NR] }'; }
+summary() { summary_in % "$@"; }
+
+# CPU (user + system, ms) a program spends from exec until it exits.
+cpu_to_exit() {
+    python3 -c 'import os, sys
+pid = os.fork()
+if pid == 0:
+    fd = os.open(os.devnull, os.O_WRONLY)
+    os.dup2(fd, 1)
+    os.dup2(fd, 2)
+    os.execvp(sys.argv[1], sys.argv[1:])
+_, status, ru = os.wait4(pid, 0)
+sys.exit("exited with %d" % status) if status else print("%.1f" % ((ru.ru_utime + ru.ru_stime) * 1000))' "$@"
+}
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END {
     print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -117,6 +135,19 @@ for size in "${sizes[@]}"; do
             stop_app
         done
         printf 'screen %-9s lock page %s\n' "$size" "$(summary "${lock[@]}")"
+        # Start-up: a player folder as at the menu above, so the game starts as usual.
+        first=() bare_first=()
+        for _ in $(seq "$starts"); do
+            rm -rf "$work/home" && mkdir -p "$work/home/.local/share/times-tables"
+            printf '[Parent]\nEnable=2\n' >"$work/home/.local/share/times-tables/config.ini"
+            first+=("$(DISPLAY=":$disp" HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" LANG=C.UTF-8 \
+                TT_EXIT_AFTER_FIRST_FRAME=1 cpu_to_exit "$game")") || die "the game did not start"
+            bare_first+=("$(DISPLAY=":$disp" TT_EXIT_AFTER_FIRST_FRAME=1 cpu_to_exit "$bare" "$ww" "$wh")") ||
+                die "the bare window did not start"
+        done
+        ratio=$(awk -v a="$(median "${first[@]}")" -v b="$(median "${bare_first[@]}")" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
+        printf 'screen %-9s CPU from exec to the first frame: game %s  bare window %s  ratio %sx (%s starts)\n' \
+            "$size" "$(summary_in ms "${first[@]}")" "$(summary_in ms "${bare_first[@]}")" "$ratio" "$starts"
     fi
     stop_xvfb
 done

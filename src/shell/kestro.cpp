@@ -69,7 +69,12 @@ void set_background_color(rt::Color c) {
     rt::draw_set_color(c);
     rt::draw_set_alpha(1);
     rt::draw_rectangle(0, 0, rt::display_get_gui_width(), rt::display_get_gui_height());
-    rt::draw_rectangle(0, 0, rt::display_get_width(), rt::display_get_height());
+    // The display in portrait terms, as the view shows it: where the canvas is
+    // taller than the GUI (a desktop screen whose long side exceeds 3840
+    // pixels), the display as reported would leave its lower rows unpainted.
+    const bool measured = kestro_exists() && kestro().Native_width > 0;
+    rt::draw_rectangle(0, 0, measured ? kestro().Native_width : rt::display_get_width(),
+                       measured ? kestro().Native_height : rt::display_get_height());
 }
 
 void sc_GUI_version(double x, double y) {

@@ -1,5 +1,6 @@
 #include "shell/resolution.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/runtime.h"
@@ -13,20 +14,27 @@ void Kesrto_set_developer_resolution(double width, double height) {
     global.Developer_height = portrait ? width : height;
 }
 
+namespace {
+// A desktop screen in portrait terms: its shorter side across, whichever way
+// round it stands (a landscape monitor, or one turned on its side).
+double desktop_across() { return std::min(rt::display_get_width(), rt::display_get_height()); }
+double desktop_along() { return std::max(rt::display_get_width(), rt::display_get_height()); }
+} // namespace
+
 void Kestro_set_ingame_view(int mode) {
     kestro().Ingame_view = mode;
-    const double along = rt::os_is_android() ? rt::display_get_height() : rt::display_get_width();
+    const double along = rt::os_is_android() ? rt::display_get_height() : desktop_along();
     global.Resolution_width = along;
     global.Resolution_height = along * global.Developer_width / global.Developer_height;
 }
 
 void Kestro_set_display() {
     Kestro& k = kestro();
-    const double w = rt::display_get_width(), h = rt::display_get_height();
-    // Android reports the portrait display as it is; desktops report a
-    // landscape screen, which the swap turns into a portrait window.
-    k.Native_width = rt::os_is_android() ? w : h;
-    k.Native_height = rt::os_is_android() ? h : w;
+    // Android reports the portrait display as it is; a desktop window is
+    // portrait on any screen, landscape or portrait.
+    const bool android = rt::os_is_android();
+    k.Native_width = android ? rt::display_get_width() : desktop_across();
+    k.Native_height = android ? rt::display_get_height() : desktop_along();
 }
 
 void Kestro_resolution_scaling() {

@@ -54,6 +54,8 @@ public:
     void invalidate() { last_marks_.clear(); last_steps_.clear(); last_k_ = 0; }
     // Drops every cached picture (e.g. after the output scale changed).
     void clear_cache() { cache_.clear(); }
+    // A new byte budget for the picture cache (e.g. for a larger window).
+    void set_cache_budget(std::size_t bytes) { cache_.set_budget(bytes); }
     const TextureCache& cache() const { return cache_; }
 
 private:

@@ -9,15 +9,15 @@ namespace sdl {
 
 void RowDamage::reset(const Box& bounds) {
     bounds_ = bounds;
-    const std::size_t n = bounds.empty() ? 0 : static_cast<std::size_t>(bounds.y1 - bounds.y0);
-    if (rows_.size() != n) rows_.resize(n);
-    for (auto& r : rows_) r.clear();
+    added_.clear();
+    spans_.clear();
+    start_.assign(bounds.empty() ? 1 : static_cast<std::size_t>(bounds.y1 - bounds.y0) + 1, 0);
 }
 
 void RowDamage::add_row(int y, int x0, int x1) {
     if (y < bounds_.y0 || y >= bounds_.y1) return;
     x0 = std::max(x0, bounds_.x0), x1 = std::min(x1, bounds_.x1);
-    if (x1 > x0) rows_[static_cast<std::size_t>(y - bounds_.y0)].emplace_back(x0, x1);
+    if (x1 > x0) added_.push_back({y, x0, x1});
 }
 
 void RowDamage::add(const Box& b) {
@@ -25,19 +25,30 @@ void RowDamage::add(const Box& b) {
 }
 
 long long RowDamage::finish() {
+    // Spans sorted into their rows by counting (start_ holds each row's count,
+    // then where it begins), then each row's few spans sorted and merged.
+    const std::size_t rows = start_.size() - 1;
+    for (const Added& a : added_) ++start_[static_cast<std::size_t>(a.y - bounds_.y0) + 1];
+    for (std::size_t r = 0; r < rows; ++r) start_[r + 1] += start_[r];
+    at_.assign(start_.begin(), start_.end() - 1);
+    std::vector<Span>& sorted = by_row_;
+    sorted.resize(added_.size());
+    for (const Added& a : added_) sorted[at_[static_cast<std::size_t>(a.y - bounds_.y0)]++] = {a.x0, a.x1};
+    spans_.clear();
+    spans_.reserve(sorted.size());
     long long area = 0;
-    for (auto& r : rows_) {
-        if (r.size() > 1) {
-            std::sort(r.begin(), r.end());
-            std::size_t n = 0;
-            for (const auto& s : r) {
-                if (n > 0 && s.first <= r[n - 1].second) r[n - 1].second = std::max(r[n - 1].second, s.second);
-                else r[n++] = s;
-            }
-            r.resize(n);
+    for (std::size_t r = 0; r < rows; ++r) {
+        const auto b = sorted.begin() + start_[r], e = sorted.begin() + start_[r + 1];
+        start_[r] = static_cast<uint32_t>(spans_.size());
+        if (e - b > 1) std::sort(b, e);
+        for (auto s = b; s != e; ++s) {
+            if (spans_.size() > start_[r] && s->first <= spans_.back().second)
+                spans_.back().second = std::max(spans_.back().second, s->second);
+            else spans_.push_back(*s);
         }
-        for (const auto& [x0, x1] : r) area += x1 - x0;
+        for (std::size_t i = start_[r]; i < spans_.size(); ++i) area += spans_[i].second - spans_[i].first;
     }
+    start_[rows] = static_cast<uint32_t>(spans_.size());
     return area;
 }
 
@@ -131,7 +142,7 @@ void repaint_rows(SDL_Surface* target, int ox, int oy, const std::vector<DirectS
         if (s.kind != Kind::fill && s.kind != Kind::blend) continue;
         const int y0 = std::max(s.y, b.y0), y1 = std::min(s.y + s.h, b.y1);
         for (int y = y0; y < y1; ++y) {
-            const auto& spans = damage.row(y);
+            const auto spans = damage.row(y);
             if (spans.empty()) continue;
             uint32_t* out = out_row(y);
             if (s.kind == Kind::fill) {

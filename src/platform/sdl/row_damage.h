@@ -7,6 +7,7 @@
 // and new pixels are not both in the row's run of one value (a cloud's flat
 // body stays as it was). Steps SDL draws itself are left to the caller.
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -29,9 +30,12 @@ struct DirectStep {
     Mark mark;                          // other: what the item is and the box it can touch
 };
 
-// Spans of viewport pixels to repaint, row by row.
+// Spans of viewport pixels to repaint, row by row. Kept in a few flat arrays
+// rather than a list per row: a frame reads them with caches cold (other
+// programs ran since the last one), and a heap block per row costs a miss each.
 class RowDamage {
 public:
+    using Span = std::pair<int, int>;
     // Forgets all spans; rows are those of bounds, spans kept within it.
     void reset(const Box& bounds);
     void add(const Box& b);
@@ -39,14 +43,24 @@ public:
     // Sorts and merges each row's spans; returns how many pixels they hold.
     long long finish();
     const Box& bounds() const { return bounds_; }
-    // The merged spans of row y (bounds().y0 <= y < bounds().y1).
-    const std::vector<std::pair<int, int>>& row(int y) const { return rows_[static_cast<std::size_t>(y - bounds_.y0)]; }
+    // The merged spans of row y (bounds().y0 <= y < bounds().y1), after finish().
+    std::span<const Span> row(int y) const {
+        const auto r = static_cast<std::size_t>(y - bounds_.y0);
+        return {spans_.data() + start_[r], spans_.data() + start_[r + 1]};
+    }
     // The smallest box holding every span within b.
     Box within(const Box& b) const;
 
 private:
+    struct Added {
+        int y, x0, x1;
+    };
     Box bounds_;
-    std::vector<std::vector<std::pair<int, int>>> rows_;
+    std::vector<Added> added_;    // as added, in any order
+    std::vector<Span> spans_;     // merged, row after row
+    std::vector<uint32_t> start_; // row r's spans are spans_[start_[r] .. start_[r + 1])
+    std::vector<Span> by_row_;    // finish(): the added spans in their rows, before merging
+    std::vector<uint32_t> at_;    // finish(): where the next span of each row goes
 };
 
 // Adds to damage the pixels that can differ between the frames whose steps are

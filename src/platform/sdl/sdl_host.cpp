@@ -23,8 +23,17 @@ namespace {
 constexpr const char* window_title = "Times Tables";
 // Shown until the game asks for its size.
 constexpr int initial_w = 540, initial_h = 960;
-// Budget of rasterised pictures; keeps the whole process well under 40 MB.
-constexpr std::size_t window_cache_bytes = 12u * 1024 * 1024;
+// Budget of rasterised pictures: at least 12 MB (the whole process stays well
+// under 40 MB in a window of a 1080p screen), and room for two windows' worth
+// of pixels, as pictures grow with the window: the intro's logo alone, its
+// pieces and their shadows, covers about one window, and a budget below that
+// rasterises every piece again in every frame (a few frames a second on a
+// 5K screen).
+std::size_t window_cache_bytes(int out_w, int out_h) {
+    constexpr std::size_t least = 12u * 1024 * 1024;
+    const auto w = static_cast<std::size_t>(std::max(out_w, 0)), h = static_cast<std::size_t>(std::max(out_h, 0));
+    return std::max(least, 2 * 4 * w * h);
+}
 
 std::string pref_dir() {
     char* p = SDL_GetPrefPath("", "times-tables");
@@ -98,6 +107,38 @@ bool on_a_display() {
     return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
+// The game takes no text, so the X input method's Compose table, which Xlib
+// parses while SDL opens the display (several milliseconds of CPU on the way
+// to the first frame), serves nothing here: while SDL starts, an empty one is
+// named, unless the player chose an input method or a Compose file. The
+// setting is undone at once, so programs the game starts (a browser for a
+// link) get the player's own.
+class NoComposeTable {
+public:
+    NoComposeTable() : set_(!env_set_raw("XMODIFIERS") && !env_set_raw("XCOMPOSEFILE")) {
+        if (set_) setenv("XCOMPOSEFILE", "/dev/null", 1);
+    }
+    ~NoComposeTable() {
+        if (set_) unsetenv("XCOMPOSEFILE");
+    }
+    NoComposeTable(const NoComposeTable&) = delete;
+    NoComposeTable& operator=(const NoComposeTable&) = delete;
+
+private:
+    static bool env_set_raw(const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    }
+    bool set_;
+};
+
+// For measuring start-up: TT_EXIT_AFTER_FIRST_FRAME=1 ends the game as soon
+// as its first frame is on the screen.
+bool exit_after_first_frame() {
+    const char* v = std::getenv("TT_EXIT_AFTER_FIRST_FRAME");
+    return v && std::strcmp(v, "1") == 0;
+}
+
 [[noreturn]] void refuse(const std::string& why) {
     std::fprintf(stderr, "times-tables: %s\n", why.c_str());
     std::exit(1);
@@ -112,7 +153,12 @@ SdlHost::SdlHost() : storage_(std::string{}) {
             refuse("no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
         if (!env_set("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || (!video_asked_for() && !on_a_display()))
+    bool started = false;
+    {
+        const NoComposeTable no_compose;
+        started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }
+    if (!started || (!video_asked_for() && !on_a_display()))
         refuse("no display to open the window on: " + session_displays() + " refused the connection");
     if (software_gl_only()) {
         // A CPU-rasterised GL burns a core; SDL's own software path does not.
@@ -331,17 +377,21 @@ void SdlHost::handle(const SDL_Event& e, rt::Runtime& rt) {
 }
 
 void SdlHost::render(const rt::Runtime& rt) {
-    if (!renderer_) renderer_ = std::make_unique<Renderer>(sdl_renderer_, rt.assets(), fonts(), window_cache_bytes);
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(sdl_renderer_, &ow, &oh);
+    if (!renderer_)
+        renderer_ = std::make_unique<Renderer>(sdl_renderer_, rt.assets(), fonts(), window_cache_bytes(ow, oh));
     if (ow != output_w_ || oh != output_h_) {
         output_w_ = ow, output_h_ = oh;
         renderer_->invalidate();
+        renderer_->set_cache_budget(window_cache_bytes(ow, oh));
     }
     // Drawn straight at the window's pixel size: crisp text, no full-frame scaling pass.
     renderer_->set_target(retained_ ? SDL_GetWindowSurface(window_) : nullptr);
     if (!renderer_->draw_frame(rt.draw_list(), ow, oh, retained_)) return; // the window still shows this frame
     SDL_RenderPresent(sdl_renderer_);
+    static const bool measuring = exit_after_first_frame();
+    if (measuring) std::_Exit(0);
 }
 
 void SdlHost::run(rt::Runtime& rt) {

@@ -37,6 +37,11 @@ CachedTexture* TextureCache::find(const std::string& key) {
     return &it->second.tex;
 }
 
+void TextureCache::set_budget(std::size_t budget_bytes) {
+    budget_ = budget_bytes;
+    evict_to(budget_);
+}
+
 void TextureCache::evict_to(std::size_t budget) {
     while (bytes_ > budget && !lru_.empty()) {
         auto it = map_.find(lru_.back());

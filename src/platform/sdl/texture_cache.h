@@ -43,6 +43,8 @@ public:
     // The picture's texture, made from its pixels when first asked for; nullptr on failure.
     SDL_Texture* texture(CachedTexture& t);
     void clear();
+    // A new byte budget; pictures beyond it are dropped at once.
+    void set_budget(std::size_t budget_bytes);
     bool keeps_pixels() const { return keep_pixels_; }
     std::size_t bytes() const { return bytes_; }
     std::size_t size() const { return map_.size(); }
