@@ -198,7 +198,11 @@ Fonts& SdlHost::fonts() {
 }
 
 Audio& SdlHost::audio() {
-    if (!audio_) audio_ = std::make_unique<Audio>(rt::Runtime::current().assets());
+    if (!audio_) {
+        audio_ = std::make_unique<Audio>(rt::Runtime::current().assets());
+        for (const int group : deferred_groups_) audio_->load_group(group);
+        deferred_groups_.clear();
+    }
     return *audio_;
 }
 
@@ -206,7 +210,13 @@ rt::TextExtent SdlHost::measure_text(rt::FontId font, std::string_view text) {
     return fonts().measure(font, text);
 }
 
-bool SdlHost::load_sound_group(int group) { return audio().load_group(group); }
+bool SdlHost::load_sound_group(int group) {
+    if (!audio_ && !presented_) {
+        deferred_groups_.push_back(group); // loaded once the device opens, after the first frame
+        return true;
+    }
+    return audio().load_group(group);
+}
 
 void SdlHost::play_sound(rt::SoundId sound, double gain) { audio().play(sound, gain); }
 
@@ -392,6 +402,10 @@ void SdlHost::render(const rt::Runtime& rt) {
     SDL_RenderPresent(sdl_renderer_);
     static const bool measuring = exit_after_first_frame();
     if (measuring) std::_Exit(0);
+    if (!presented_) {
+        presented_ = true;
+        if (!deferred_groups_.empty()) audio(); // the sound device opens once the first picture shows
+    }
 }
 
 void SdlHost::run(rt::Runtime& rt) {

@@ -4,6 +4,7 @@
 // the user's data folder.
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/espeak/speaker.h"
 #include "platform/sdl/audio.h"
@@ -82,6 +83,10 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<espeak::Speaker> speaker_; // plays into audio_: goes first
+    // Sound groups asked for before the first frame was shown: the audio device
+    // is opened after it (or at the first play), so it does not delay the picture.
+    std::vector<int> deferred_groups_;
+    bool presented_ = false;
     Storage storage_;
     Connectivity net_;
     std::map<long long, long long> fingers_; // SDL's finger id -> the runtime's

@@ -21,6 +21,10 @@ export const allEngines = Object.keys(drivers);
 export const engines = (process.env.TT_ENGINES || allEngines.join(',')).split(',').map((e) => e.trim()).filter(Boolean);
 for (const e of engines) if (!drivers[e]) throw new Error(`TT_ENGINES: no engine "${e}" (${allEngines.join(', ')})`);
 
+// What the drivers say when the page a script ran in was left or replaced.
+const pageWentAway = (e) =>
+  /context was destroyed|navigat|no such frame|unload|Cannot find context|discarded|Inspected target/i.test(String(e?.message ?? e));
+
 // Engines that play sound get a private null sink for the session.
 const wantsSink = new Set(['firefox', 'webkit']);
 
@@ -39,8 +43,20 @@ export async function launch(engine, { width, height, dpr = 1, touch = true, spe
   return Object.assign(b, {
     // What a recorder needs to listen to the sink (parec -d tt.monitor), if there is one.
     soundEnv: pulse ? pulse.env : null,
-    // Resolves with fn(arg) once it is truthy, checked at each frame.
-    waitForFunction: (fn, arg, { timeout = 10000 } = {}) => b.run(waitExpression(fn, arg, scaled(timeout))),
+    // Resolves with fn(arg) once it is truthy, checked at each frame; a page
+    // that opens anew meanwhile (a reload, the retry after a failed load) is
+    // asked again until the time is up.
+    waitForFunction: async (fn, arg, { timeout = 10000 } = {}) => {
+      const end = Date.now() + scaled(timeout);
+      for (;;) {
+        try {
+          return await b.run(waitExpression(fn, arg, Math.max(1, end - Date.now())));
+        } catch (e) {
+          if (!pageWentAway(e) || Date.now() >= end) throw e;
+          await new Promise((r) => setTimeout(r, 50));
+        }
+      }
+    },
     close: async () => {
       try {
         await close();
