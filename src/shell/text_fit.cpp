@@ -64,6 +64,19 @@ double fit_scale(const std::string& text, double w, double h, double wanted, dou
     return std::max(s, 0.0);
 }
 
+double fit_height(const std::string& text, double w, double h, double scale, double drop) {
+    // Twice the text's height and its drop hold it at any scale its width allows.
+    const double roomy = std::max(h, 2 * (scale * rt::string_height(text) + std::abs(drop)));
+    const double most = fit_scale(text, w, roomy, scale, drop);
+    if (fit_scale(text, w, h, most, drop) >= most) return h;
+    double lo = h, hi = roomy;
+    for (int i = 0; i < 40; ++i) {
+        const double mid = (lo + hi) / 2;
+        (fit_scale(text, w, mid, most, drop) >= most ? hi : lo) = mid;
+    }
+    return hi;
+}
+
 double fit_scale(std::initializer_list<std::string> texts, double w, double h, double wanted, double drop,
                  Glyphs glyphs) {
     double s = wanted;
