@@ -60,10 +60,10 @@ struct Short {
     double lock, description;
 };
 constexpr Short short_pages[] = {
-    {"iPhone SE (1st gen)", 20, 20},
-    {"iPhone SE (1st gen), Safari with bars", 20, 14},
+    {"iPhone SE (1st gen)", 20, 22},
+    {"iPhone SE (1st gen), Safari with bars", 20, 20},
     {"iPhone SE (2nd/3rd gen)", 0, 22},
-    {"iPhone SE (2nd/3rd gen), Safari with bars", 24, 20},
+    {"iPhone SE (2nd/3rd gen), Safari with bars", 24, 24},
     {"iPhone 12 mini / 13 mini, Safari with bars", 36, 35},
     {"Galaxy Z Fold 5, folded", 0, 29},
     {"Galaxy S III", 0, 22},
