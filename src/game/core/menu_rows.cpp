@@ -34,7 +34,7 @@ constexpr double buttons_y = 3440;
 
 // Texts are wanted at least at four fifths of 2 mm capitals before the rows give up spacing.
 constexpr double least_share = 0.8;
-constexpr double least_gap = 20; // between two rows that gave up their spacing
+constexpr double least_gap = 14; // between two rows that gave up their spacing
 
 MenuRows laid_out_as_designed(const game_main& gm) {
     MenuRows r{};
