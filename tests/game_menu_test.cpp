@@ -9,6 +9,7 @@
 #include "game/core/menu_hint.h"
 #include "game/core/screens.h"
 #include "harness/game_play.h"
+#include "screens/screens.h"
 #include "localization/language.h"
 #include "shell/cloud.h"
 #include "shell/global.h"
@@ -195,6 +196,42 @@ TEST_F(GameMenu, BackShowsTheMainMenuAndRemovesTheClouds) {
     EXPECT_TRUE(global.Menu == 1);
     EXPECT_EQ(rt::instance_number<cloud>(), 0);
     EXPECT_EQ(app.plays().back().sound, snd_click);
+}
+
+// On a phone's page too short for the designed spacing the rows give it up
+// for the longest description, so choosing any mode moves no row above the
+// description and changes no label's size.
+TEST(GameMenuShortPage, ChoosingAModeMovesNoRow) {
+    const std::vector<int> labels = {txt_game_style, txt_choice, txt_difficulty, txt_large, txt_game_modes,
+                                     txt_endless, txt_tricky};
+    int pages = 0;
+    for (const auto& dev : screens::browser_devices()) {
+        if (dev.name != "iPhone SE (2nd/3rd gen), Safari with bars" && dev.name != "iPhone SE (1st gen), Safari with bars")
+            continue;
+        ++pages;
+        for (const char* language : {"en", "cs"}) {
+            SCOPED_TRACE(dev.name + " " + language);
+            offscreen::DeviceSpec d = dev.described;
+            d.language = language;
+            harness::App app(d, 11);
+            harness::enter_game(app);
+            app.run(2);
+            auto places = [&] {
+                std::vector<std::array<double, 3>> out;
+                for (const int id : labels) {
+                    const auto t = app.find_text(ltext(id));
+                    out.push_back(t ? std::array<double, 3>{t->px, t->py, t->cmd.xscale} : std::array<double, 3>{});
+                }
+                return out;
+            };
+            const auto before = places();
+            for (int mode = 1; mode <= mode_count; ++mode) {
+                ASSERT_TRUE(press(app, mode_label(mode))) << mode;
+                EXPECT_EQ(places(), before) << ltext(mode_label(mode));
+            }
+        }
+    }
+    EXPECT_EQ(pages, 2);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // language; and on a phone 1080 px across with their full line box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <variant>
@@ -59,10 +60,10 @@ struct Short {
     double lock, description;
 };
 constexpr Short short_pages[] = {
-    {"iPhone SE (1st gen)", 20, 20},
-    {"iPhone SE (1st gen), Safari with bars", 20, 14},
+    {"iPhone SE (1st gen)", 20, 22},
+    {"iPhone SE (1st gen), Safari with bars", 20, 20},
     {"iPhone SE (2nd/3rd gen)", 0, 22},
-    {"iPhone SE (2nd/3rd gen), Safari with bars", 24, 20},
+    {"iPhone SE (2nd/3rd gen), Safari with bars", 24, 24},
     {"iPhone 12 mini / 13 mini, Safari with bars", 36, 35},
     {"Galaxy Z Fold 5, folded", 0, 29},
     {"Galaxy S III", 0, 22},
@@ -130,6 +131,37 @@ TEST(ParentReadable, LockPagesAndDescriptionAtTwoMillimetresOnEveryUprightSize) 
         }
     }
     EXPECT_GE(devices, 40);
+}
+
+// The game menu with the speed run chosen on the short phones' pages: every
+// text (titles, options, mode names, the description, Back and Start) keeps a
+// line box of 46 px, capitals of about 1.7 mm at their 326 ppi, in English and
+// Czech. `TT_PRINT=1` prints the least line box of each.
+TEST(ParentReadable, GameMenuOnShortPhonesKeepsLineBoxesOf46Pixels) {
+    constexpr double least_line = 46;
+    const std::string phones[] = {"iPhone SE (2nd/3rd gen)", "iPhone SE (2nd/3rd gen), Safari with bars",
+                                  "iPhone SE (1st gen), Safari with bars"};
+    const screens::Screen menu = menu_with_description();
+    int devices = 0;
+    for (const auto& dev : screens::browser_devices()) {
+        if (std::find(std::begin(phones), std::end(phones), dev.name) == std::end(phones)) continue;
+        ++devices;
+        for (const std::string language : {"en", "cs"}) {
+            offscreen::DeviceSpec d = dev.described;
+            d.language = language;
+            harness::App app(d, 7);
+            menu.reach(app);
+            const auto texts = measure(app);
+            EXPECT_GE(texts.size(), 17u) << dev.name << " " << language;
+            double line = 1e9;
+            for (const Measured& m : texts) {
+                line = std::min(line, m.line);
+                EXPECT_GE(m.line, least_line) << dev.name << " " << language << ": " << m.text;
+            }
+            if (getenv("TT_PRINT")) std::printf("%s %s game menu: line box %.0f px\n", dev.name.c_str(), language.c_str(), line);
+        }
+    }
+    EXPECT_EQ(devices, 3);
 }
 
 } // namespace

@@ -64,6 +64,20 @@ double fit_scale(const std::string& text, double w, double h, double wanted, dou
     return std::max(s, 0.0);
 }
 
+double fit_height(const std::string& text, double w, double h, double scale, double drop) {
+    // Twice the text's height and its drop hold it at any scale its width
+    // allows; the search starts from 16 times `h` where that is enough.
+    const double roomy = 2 * (scale * rt::string_height(text) + std::abs(drop));
+    const double most = fit_scale(text, w, std::max(h * 16, roomy), scale, drop);
+    if (fit_scale(text, w, h, most, drop) >= most) return h;
+    double lo = h, hi = fit_scale(text, w, h * 16, most, drop) >= most ? h * 16 : std::max(h * 16, roomy);
+    for (int i = 0; i < 30; ++i) {
+        const double mid = (lo + hi) / 2;
+        (fit_scale(text, w, mid, most, drop) >= most ? hi : lo) = mid;
+    }
+    return hi;
+}
+
 double fit_scale(std::initializer_list<std::string> texts, double w, double h, double wanted, double drop,
                  Glyphs glyphs) {
     double s = wanted;

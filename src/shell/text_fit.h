@@ -31,6 +31,9 @@ enum class Glyphs { Letters, Digits };
 // For the current font: a text centred `drop` below the centre of a w x h box.
 double fit_scale(const std::string& text, double w, double h, double wanted, double drop = 0,
                  Glyphs glyphs = Glyphs::Letters);
+// The least box height, `h` or more, at which the text stands at `scale` in a
+// box `w` wide, or at the most its width allows (units as fit_scale's).
+double fit_height(const std::string& text, double w, double h, double scale, double drop = 0);
 // One scale for texts that belong together: the smallest of their fits.
 double fit_scale(std::initializer_list<std::string> texts, double w, double h, double wanted, double drop = 0,
                  Glyphs glyphs = Glyphs::Letters);

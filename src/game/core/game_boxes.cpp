@@ -61,6 +61,9 @@ bool sc_draw_rectangle_border_alpha_big(game_main& gm, double x, double y, rt::C
 bool sc_draw_rectangle_border_alpha_small(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWS, gm.RHS, x, y, c, band, a, K::Button); }
 bool sc_draw_rectangle_border_alpha_text(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWT, gm.RHT, x, y, c, band, a, inert); }
 bool sc_draw_rectangle_border_alpha_largest(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWL, gm.RHL, x, y, c, band, a, K::Button); }
+bool sc_draw_rectangle_border_alpha_wide_h(game_main& gm, double x, double y, double h, rt::Color c, double band, double a) { return box(gm, gm.RWW, h, x, y, c, band, a, inert); }
+bool sc_draw_rectangle_border_alpha_big_h(game_main& gm, double x, double y, double h, rt::Color c, double band, double a) { return box(gm, gm.RWB, h, x, y, c, band, a, K::Button); }
+bool sc_draw_rectangle_border_alpha_small_h(game_main& gm, double x, double y, double h, rt::Color c, double band, double a) { return box(gm, gm.RWS, h, x, y, c, band, a, K::Button); }
 bool sc_draw_rectangle_border_alpha_text_h(game_main& gm, double x, double y, double h, rt::Color c, double band, double a) { return box(gm, gm.RWT, h, x, y, c, band, a, inert); }
 bool sc_draw_rectangle_border_alpha_largest_h(game_main& gm, double x, double y, double h, rt::Color c, double band, double a) { return box(gm, gm.RWL, h, x, y, c, band, a, K::Button); }
 bool sc_draw_rectangle_border_alpha_dial(game_main& gm, double x, double y, rt::Color c, double band, double a) { return box(gm, gm.RWD, gm.RHD, x, y, c, band, a, inert); }

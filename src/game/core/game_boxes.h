@@ -17,7 +17,11 @@ bool sc_draw_rectangle_border_alpha_small(game_main& gm, double x, double y, rt:
 bool sc_draw_rectangle_border_alpha_text(game_main& gm, double x, double y, rt::Color colour, double band, double alpha);
 // Back and Start of the game menu.
 bool sc_draw_rectangle_border_alpha_largest(game_main& gm, double x, double y, rt::Color colour, double band, double alpha);
-// The description box and Back and Start `h` layout units tall (the game menu on a phone).
+// The game menu's boxes `h` layout units tall (on a phone): titles, style and
+// difficulty, modes, the description, Back and Start.
+bool sc_draw_rectangle_border_alpha_wide_h(game_main& gm, double x, double y, double h, rt::Color colour, double band, double alpha);
+bool sc_draw_rectangle_border_alpha_big_h(game_main& gm, double x, double y, double h, rt::Color colour, double band, double alpha);
+bool sc_draw_rectangle_border_alpha_small_h(game_main& gm, double x, double y, double h, rt::Color colour, double band, double alpha);
 bool sc_draw_rectangle_border_alpha_text_h(game_main& gm, double x, double y, double h, rt::Color colour, double band, double alpha);
 bool sc_draw_rectangle_border_alpha_largest_h(game_main& gm, double x, double y, double h, rt::Color colour, double band, double alpha);
 // Keys of the duel keypads.

@@ -9,6 +9,7 @@
 #include "game/core/game_main.h"
 #include "game/core/menu_description.h"
 #include "game/core/menu_hint.h"
+#include "game/core/menu_rows.h"
 #include "game/core/screens.h"
 #include "localization/language.h"
 #include "runtime/audio.h"
@@ -23,42 +24,15 @@ namespace {
 
 constexpr double pair_offset = 700; // paired boxes left and right of the centre
 constexpr double label_drop = 5;    // labels sit a little below their box's centre
-constexpr double label_scale = 2.25;
-constexpr double page_margin = 70;   // above the first box; Back and Start keep it below them
 
-// The rows of the menu, in layout units from the top: three sections (style,
-// difficulty, modes), each a title with its boxes below; the mode boxes two
-// to a row, so a further mode adds a row; the description under the last
-// row; Back and Start at the foot. Four rows of modes have the page's full
-// spacing; each further row takes `squeeze` off the gaps between sections,
-// between mode rows and above the description, so the description keeps
-// clear of Back and Start.
-constexpr int mode_rows = (mode_count + 1) / 2;
-constexpr int extra_rows = mode_rows > 4 ? mode_rows - 4 : 0;
-static_assert(mode_rows <= 5, "a sixth row of modes needs a new layout of the game menu");
-struct Squeeze {
-    double section, row, description;
-};
-constexpr Squeeze squeeze{40, 40, 30};
-constexpr double style_title_y = 150;
-constexpr double section_pitch = 720 - extra_rows * squeeze.section; // from one section's title to the next one's
-constexpr double options_drop = 360;                                  // from a title to its pair of options
-constexpr double difficulty_title_y = style_title_y + section_pitch;
-constexpr double modes_title_y = difficulty_title_y + section_pitch;
-constexpr double first_mode_row_y = modes_title_y + 250;
-constexpr double mode_row_pitch = 270 - extra_rows * squeeze.row;
-constexpr double description_drop = 320 - extra_rows * squeeze.description; // from the last mode row to the description
-constexpr double buttons_y = 3440;
-
-constexpr double mode_row_y(int mode) { return first_mode_row_y + (mode - 1) / 2 * mode_row_pitch; }
 constexpr double mode_side(int mode) { return (mode - 1) % 2 == 0 ? -1 : +1; }
-constexpr double description_y = mode_row_y(mode_count) + description_drop;
 // While Tricky facts is chosen, "Your table" stands in the free place after the last mode.
 constexpr int table_place = mode_count + 1;
-static_assert(mode_count % 2 == 1 && mode_row_y(table_place) == mode_row_y(mode_count),
+static_assert(mode_count % 2 == 1 && (table_place + 1) / 2 == menu_mode_rows,
               "the box of the table needs a free place beside the last mode");
+double mode_row_y(const MenuRows& r, int mode) { return r.mode_y[static_cast<std::size_t>((mode - 1) / 2)]; }
 
-using Box = bool (*)(game_main&, double, double, rt::Color, double, double);
+using Box = bool (*)(game_main&, double, double, double, rt::Color, double, double);
 
 double at_x(double side) { return global.Camera_w / 2 + side * pair_offset / global.SCME; }
 double at_y(double layout_y) { return layout_y / global.SCMR; }
@@ -72,19 +46,19 @@ struct LabelScales {
 
 double drop() { return label_drop / global.SCMR; }
 
-LabelScales label_scales(const game_main& gm, double end_height) {
+LabelScales label_scales(const game_main& gm, const MenuRows& r, double end_height) {
     rt::draw_set_font(fo_big);
-    const double wanted = label_scale / global.SCME;
+    const double wanted = r.label_scale;
     auto fit = [&](std::initializer_list<int> ids, double w, double h) {
         double s = wanted;
         for (const int id : ids) s = std::min(s, fit_scale(ltext(id), w / global.SCME, h / global.SCMR, wanted, drop()));
         return s;
     };
     double mode_names = wanted;
-    for (const GameModeEntry& m : game_modes) mode_names = std::min(mode_names, fit({m.text}, gm.RWS, gm.RHS));
-    const double options = std::min({fit({txt_choice, txt_write, txt_small, txt_large}, gm.RWB, gm.RHB), mode_names,
+    for (const GameModeEntry& m : game_modes) mode_names = std::min(mode_names, fit({m.text}, gm.RWS, r.mode_h));
+    const double options = std::min({fit({txt_choice, txt_write, txt_small, txt_large}, gm.RWB, r.option_h), mode_names,
                                      fit({txt_back, txt_start}, gm.RWL, end_height)});
-    return {fit({txt_game_style, txt_difficulty, txt_game_modes}, gm.RWW, gm.RHW), options};
+    return {fit({txt_game_style, txt_difficulty, txt_game_modes}, gm.RWW, r.title_h), options};
 }
 
 void label(const game_main& gm, double x, double y, const std::string& text, double scale) {
@@ -105,18 +79,18 @@ void description_label(const game_main& gm, double x, double y, const MenuDescri
 }
 
 // A titled box that does nothing when tapped.
-void title(game_main& gm, double y, int text, double scale) {
-    sc_draw_rectangle_border_alpha_wide(gm, at_x(0), at_y(y), gm.Color1, gm.BorderMain, global.AlphaMain);
+void title(game_main& gm, double y, double h, int text, double scale) {
+    sc_draw_rectangle_border_alpha_wide_h(gm, at_x(0), at_y(y), h, gm.Color1, gm.BorderMain, global.AlphaMain);
     label(gm, at_x(0), at_y(y), text, scale);
 }
 
 // One box of a pair of options; `selected` draws the highlight over it (as
 // does the flash of a row Start found unchosen). Returns true when tapped
 // while the options are free.
-bool option(game_main& gm, Box box, double side, double y, int text, bool locked, bool selected, double scale) {
+bool option(game_main& gm, Box box, double side, double y, double h, int text, bool locked, bool selected, double scale) {
     const double x = at_x(side);
-    const bool tapped = box(gm, x, at_y(y), locked ? gm.ColorB : gm.Color2, gm.BorderMain, global.AlphaMain);
-    if (!locked && selected) box(gm, x, at_y(y), gm.Color2S, gm.BorderMain, global.AlphaMain); // same release, ignored
+    const bool tapped = box(gm, x, at_y(y), h, locked ? gm.ColorB : gm.Color2, gm.BorderMain, global.AlphaMain);
+    if (!locked && selected) box(gm, x, at_y(y), h, gm.Color2S, gm.BorderMain, global.AlphaMain); // same release, ignored
     label(gm, x, at_y(y), text, scale);
     return tapped && !locked;
 }
@@ -168,30 +142,31 @@ const std::string& description(const game_main& gm) {
 void sc_draw_game_menu(game_main& gm) {
     gm.MenuType = "Menu";
     using B = Box;
-    const B big = sc_draw_rectangle_border_alpha_big, small = sc_draw_rectangle_border_alpha_small;
+    const B big = sc_draw_rectangle_border_alpha_big_h, small = sc_draw_rectangle_border_alpha_small_h;
     const bool sl = gm.StyleLock == 1, dl = gm.DifficultyLock == 1;
 
-    const MenuDescription d = menu_description(gm, description(gm), description_y, buttons_y, page_margin);
-    const LabelScales ls = label_scales(gm, d.end_height);
-    const double o = ls.options;
+    const MenuRows r = menu_rows(gm);
+    const MenuDescription d = menu_description(gm, description(gm), r.description_y, r.end_y, menu_page_margin);
+    const LabelScales ls = label_scales(gm, r, d.end_height);
+    const double o = ls.options, oh = r.option_h, mh = r.mode_h;
 
-    constexpr double style_y = style_title_y + options_drop, difficulty_y = difficulty_title_y + options_drop;
-    title(gm, style_title_y, txt_game_style, ls.titles);
+    const double style_y = r.option_y[0], difficulty_y = r.option_y[1];
+    title(gm, r.title_y[0], r.title_h, txt_game_style, ls.titles);
     const bool style_lit = menu_hint_lit(gm, MenuRow::Style), difficulty_lit = menu_hint_lit(gm, MenuRow::Difficulty);
-    if (option(gm, big, -1, style_y, txt_choice, sl, gm.Style == 1 || style_lit, o)) click(gm), gm.Style = 1;
-    if (option(gm, big, +1, style_y, txt_write, sl, gm.Style == 2 || style_lit, o)) click(gm), gm.Style = 2;
-    title(gm, difficulty_title_y, txt_difficulty, ls.titles);
-    if (option(gm, big, -1, difficulty_y, txt_small, dl, gm.Difficulty == 1 || difficulty_lit, o)) click(gm), gm.Difficulty = 1, gm.DifficultyRange = gm.DifficultyRangeEasy;
-    if (option(gm, big, +1, difficulty_y, txt_large, dl, gm.Difficulty == 2 || difficulty_lit, o)) click(gm), gm.Difficulty = 2, gm.DifficultyRange = gm.DifficultyRangeHard;
-    title(gm, modes_title_y, txt_game_modes, ls.titles);
+    if (option(gm, big, -1, style_y, oh, txt_choice, sl, gm.Style == 1 || style_lit, o)) click(gm), gm.Style = 1;
+    if (option(gm, big, +1, style_y, oh, txt_write, sl, gm.Style == 2 || style_lit, o)) click(gm), gm.Style = 2;
+    title(gm, r.title_y[1], r.title_h, txt_difficulty, ls.titles);
+    if (option(gm, big, -1, difficulty_y, oh, txt_small, dl, gm.Difficulty == 1 || difficulty_lit, o)) click(gm), gm.Difficulty = 1, gm.DifficultyRange = gm.DifficultyRangeEasy;
+    if (option(gm, big, +1, difficulty_y, oh, txt_large, dl, gm.Difficulty == 2 || difficulty_lit, o)) click(gm), gm.Difficulty = 2, gm.DifficultyRange = gm.DifficultyRangeHard;
+    title(gm, r.title_y[2], r.title_h, txt_game_modes, ls.titles);
     for (int mode = 1; mode <= mode_count; ++mode) {
         const GameModeEntry& m = game_mode(mode);
-        if (option(gm, small, mode_side(mode), mode_row_y(mode), m.text, false, gm.GameMode == mode, o)) click(gm), choose_mode(gm, mode);
+        if (option(gm, small, mode_side(mode), mode_row_y(r, mode), mh, m.text, false, gm.GameMode == mode, o)) click(gm), choose_mode(gm, mode);
     }
     if (gm.GameMode == screen_tricky) {
         rt::draw_set_font(fo_big);
-        const double t = std::min(o, fit_scale(ltext(txt_your_table), gm.RWS / global.SCME, gm.RHS / global.SCMR, o, drop()));
-        if (option(gm, small, mode_side(table_place), mode_row_y(table_place), txt_your_table, false, false, t))
+        const double t = std::min(o, fit_scale(ltext(txt_your_table), gm.RWS / global.SCME, mh / global.SCMR, o, drop()));
+        if (option(gm, small, mode_side(table_place), mode_row_y(r, table_place), mh, txt_your_table, false, false, t))
             click(gm), gm.GMenu = screen_table_today, set_menu_delay();
     }
     // A grown description pushes Back and Start down, then into their tops.

@@ -14,15 +14,7 @@ namespace {
 constexpr double label_scale = 2.25, label_drop = 5;
 constexpr double phone_shape = 0.6;  // a phone is narrower than this share of its height
 constexpr double fit_margin = 0.045; // the side margin the text fit keeps, as a share of the width
-constexpr double fingertip_css = 44; // the least height of Back and Start, in CSS pixels
-// The sizes the description tries, largest first, where its box cannot grow
-// enough: 3 % a step down to a quarter.
-constexpr double shrink_step = 0.03, least_shrink = 0.25;
-
-bool read_on_phone() {
-    return rt::os_is_browser() || (rt::os_is_android() && global.Camera_w < phone_shape * global.Camera_h);
-}
-
+constexpr double fingertip_css = 44; // the least height of a button, in CSS pixels
 double drop() { return label_drop / global.SCMR; }
 
 // The text's fit in a box of the description's width and `h` layout units tall.
@@ -32,29 +24,31 @@ double fit(const game_main& gm, const std::string& t, double h, double want) {
 
 // The least box height, `h` or more, at which the text reaches `s` (layout units).
 double height_for(const game_main& gm, const std::string& t, double h, double s) {
-    if (fit(gm, t, h, s) >= s) return h;
-    double lo = h, hi = h * 16;
-    for (int i = 0; i < 30; ++i) {
-        const double mid = (lo + hi) / 2;
-        (fit(gm, t, mid, s) >= s ? hi : lo) = mid;
-    }
-    return hi;
+    return fit_height(t, gm.RWT / global.SCME, h / global.SCMR, s, drop()) * global.SCMR;
+}
+
+double readable(double shrink) {
+    const double wanted = label_scale / global.SCME;
+    return rt::text_whole_pixel_scale(std::max(wanted, phone_readable_scale(global.Camera_w)) * shrink, true);
+}
+
+std::string wrapped(const game_main& gm, const std::string& text, double s) {
+    return wrap_words(text, (1 - 2 * fit_margin) * gm.RWT / global.SCME / s);
 }
 
 MenuDescription laid_out(const game_main& gm, const std::string& text, double y, double end_y, double margin) {
     const double wanted = label_scale / global.SCME;
     MenuDescription d{text, fit(gm, text, gm.RHT, wanted), y, gm.RHT, end_y, gm.RHL};
-    if (!read_on_phone() || text.empty()) return d;
-    // What Back and Start may give up, and the room below them.
-    const double px_per_unit = rt::display_get_height() / global.Developer_height;
-    const double least_end = std::min(gm.RHL, fingertip_css * rt::display_get_pixel_ratio() / px_per_unit);
-    const double below = std::max(0.0, global.Developer_height - margin - (end_y + gm.RHL / 2));
+    if (!menu_read_on_phone()) return d;
+    // What Back and Start may give up, and the room below them (negative where
+    // the rows above leave them less than their height).
+    const double least_end = std::min(gm.RHL, menu_fingertip());
+    const double below = global.Developer_height - margin - (end_y + gm.RHL / 2);
     const double most_grow = below + gm.RHL - least_end;
-    const double readable = std::max(wanted, phone_readable_scale(global.Camera_w));
     double grow = 0;
-    for (double shrink = 1; shrink >= least_shrink; shrink -= shrink_step) {
-        const double s = rt::text_whole_pixel_scale(readable * shrink, true);
-        d.text = wrap_words(text, (1 - 2 * fit_margin) * gm.RWT / global.SCME / s);
+    for (double shrink = 1; !text.empty() && shrink >= read_least_shrink; shrink -= read_shrink_step) {
+        const double s = readable(shrink);
+        d.text = wrapped(gm, text, s);
         grow = height_for(gm, d.text, gm.RHT, s) - gm.RHT;
         d.scale = s;
         if (grow <= most_grow) break;
@@ -72,6 +66,22 @@ MenuDescription laid_out(const game_main& gm, const std::string& text, double y,
 }
 
 } // namespace
+
+double menu_fingertip() {
+    const double px_per_unit = rt::display_get_height() / global.Developer_height;
+    return fingertip_css * rt::display_get_pixel_ratio() / px_per_unit;
+}
+
+bool menu_read_on_phone() {
+    return rt::os_is_browser() || (rt::os_is_android() && global.Camera_w < phone_shape * global.Camera_h);
+}
+
+double menu_description_height(const game_main& gm, const std::string& text, double shrink) {
+    if (text.empty()) return gm.RHT;
+    rt::draw_set_font(fo_text);
+    const double s = readable(shrink);
+    return height_for(gm, wrapped(gm, text, s), gm.RHT, s);
+}
 
 MenuDescription menu_description(const game_main& gm, const std::string& text, double y, double end_y, double margin) {
     rt::draw_set_font(fo_text);

@@ -17,6 +17,21 @@ struct MenuDescription {
     double end_y, end_height;   // Back and Start
 };
 
+// The sizes a text to be read tries where its room runs out, largest first: 3 %
+// of its readable size a step, down to a quarter.
+inline constexpr double read_shrink_step = 0.03, read_least_shrink = 0.25;
+
+// Whether the game menu is read on a phone or tablet (a browser, or a narrow
+// Android screen): there its description grows to be read.
+bool menu_read_on_phone();
+
+// A fingertip's height, 44 CSS pixels, in layout units: the least a button gives up to.
+double menu_fingertip();
+
+// The box height (layout units, the description box's or more) the description
+// `text` needs at `shrink` times its readable size, wrapped as it is drawn.
+double menu_description_height(const game_main& gm, const std::string& text, double shrink);
+
 // For the description `text` of a box laid out at `y`, with Back and Start at
 // `end_y`, each keeping `margin` layout units from the page's bottom edge.
 MenuDescription menu_description(const game_main& gm, const std::string& text, double y, double end_y, double margin);
