@@ -122,6 +122,21 @@ TEST(FitCheck, AFittedTextKeepsItsMarginAtTheSizeItIsDrawn) {
     }
 }
 
+// A text wrapped into two lines breaks after a phrase's comma, colon or full
+// stop where that is nearly as even as the evenest split; never wider than
+// the room, and never at a far less even place.
+TEST(FitCheck, TwoLinesBreakAfterAPhraseWhereThatIsNearlyAsEven) {
+    harness::App app(offscreen::phone());
+    app.run(1);
+    rt::draw_set_font(fo_big);
+    const std::string text = "Right answer: +1 point, wrong: -1 point.";
+    const double room = rt::string_width(text) * 0.7;
+    EXPECT_EQ(wrap_words(text, room), "Right answer: +1 point,\nwrong: -1 point.");
+    const std::string lopsided = "Yes, and then the very long rest of this line goes on";
+    const std::string two = wrap_words(lopsided, rt::string_width(lopsided) * 0.6);
+    EXPECT_NE(two.substr(0, two.find('\n')), "Yes,") << two;
+}
+
 // The browser's size list is read, and each size gives the canvas the page makes of it.
 TEST(FitCheck, ReadsTheBrowsersSizeList) {
     const auto sizes = screens::browser_devices();

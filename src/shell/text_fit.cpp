@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "runtime/draw.h"
@@ -87,6 +88,27 @@ double fit_scale(std::initializer_list<std::string> texts, double w, double h, d
 
 namespace {
 
+// Two even lines, or two split after a comma, colon or full stop where that
+// is nearly as even: "Right answer: +1 point, / wrong: -1 point." reads
+// better than "Right answer: +1 / point, wrong: -1 point.".
+std::vector<std::string> after_a_phrase(const std::vector<std::string>& w, const std::vector<std::string>& even,
+                                        double width) {
+    constexpr double leeway = 1 / 0.85; // how much wider the phrase's split may be
+    const double widest = std::max(rt::string_width(even[0]), rt::string_width(even[1]));
+    std::vector<std::string> best = even;
+    double best_width = widest * leeway;
+    std::string first;
+    for (std::size_t i = 0; i + 1 < w.size(); ++i) {
+        first += (i ? " " : "") + w[i];
+        if (std::string_view(",;:.!?").find(w[i].back()) == std::string_view::npos) continue;
+        std::string rest = w[i + 1];
+        for (std::size_t j = i + 2; j < w.size(); ++j) rest += " " + w[j];
+        const double m = std::max(rt::string_width(first), rt::string_width(rest));
+        if (m <= width && m <= best_width) best = {first, rest}, best_width = m;
+    }
+    return best;
+}
+
 // One line of words wrapped as wrap_words says.
 std::string wrap_line(const std::string& text, double width) {
     std::vector<std::string> w;
@@ -109,8 +131,10 @@ std::string wrap_line(const std::string& text, double width) {
         const double mid = (lo + hi) / 2;
         (fill(mid).size() <= fewest ? hi : lo) = mid;
     }
+    std::vector<std::string> lines = fill(hi);
+    if (fewest == 2) lines = after_a_phrase(w, lines, width);
     std::string out;
-    for (const auto& line : fill(hi)) out += (out.empty() ? "" : "\n") + line;
+    for (const auto& line : lines) out += (out.empty() ? "" : "\n") + line;
     return out;
 }
 
