@@ -57,6 +57,12 @@ void sc_number_wrong(game_main& gm) {
     if (gm.Score > 0) gm.Score -= 1;
 }
 
+void sc_number_enter_if_right(game_main& gm, void (*right)(game_main&)) {
+    set_menu_delay();
+    if (sc_number_is_right(gm.NumberResult, sc_product(gm))) right(gm);
+    else sc_number_wrong(gm);
+}
+
 void sc_number_enter(game_main& gm) {
     set_menu_delay();
     if (!sc_number_is_right(gm.NumberResult, sc_product(gm))) return sc_number_wrong(gm);

@@ -14,6 +14,9 @@ void sc_number_add(game_main& gm, int d);
 void sc_number_remove(game_main& gm);
 // A wrong answer: wrong sound, a point off unless the score is 0.
 void sc_number_wrong(game_main& gm);
+// The ">" key of a mode where only the right number moves on: `right` runs
+// for it, a wrong one counts as wrong.
+void sc_number_enter_if_right(game_main& gm, void (*right)(game_main&));
 // Endless game, ">" key: a right answer brings the next question.
 void sc_number_enter(game_main& gm);
 // Time run and speed runs, ">" key: the right answer on the last round ends the course.

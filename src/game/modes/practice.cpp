@@ -16,11 +16,7 @@
 
 namespace {
 // The ">" key: only the right number moves on.
-void practice_enter_key(game_main& gm) {
-    set_menu_delay();
-    if (sc_number_is_right(gm.NumberResult, sc_product(gm))) sc_number_enter_practice(gm);
-    else sc_number_wrong(gm);
-}
+void practice_enter_key(game_main& gm) { sc_number_enter_if_right(gm, sc_number_enter_practice); }
 } // namespace
 
 void sc_number_enter_practice(game_main& gm) {

@@ -65,11 +65,7 @@ void tricky_right(game_main& gm) {
     ask(gm);
 }
 
-void tricky_enter_key(game_main& gm) {
-    set_menu_delay();
-    if (sc_number_is_right(gm.NumberResult, sc_product(gm))) tricky_right(gm);
-    else sc_number_wrong(gm);
-}
+void tricky_enter_key(game_main& gm) { sc_number_enter_if_right(gm, tricky_right); }
 
 } // namespace
 
