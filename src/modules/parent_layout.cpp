@@ -90,10 +90,22 @@ LockFitted fit_now(const std::vector<LockPlaced>& texts, double kind_scale, doub
 LockFitted lock_fit(const std::vector<LockPlaced>& texts, double kind_scale, double shrink) {
     rt::draw_set_font(global.FontMain);
     // Fitting measures every way of breaking a text; a page asks the same each frame.
+    // The key holds the numbers' exact bits (formatting them cost more than the
+    // rest of a still frame) and each text with its length before it.
     static std::map<std::string, LockFitted> kept;
-    std::string key = std::to_string(kind_scale) + "|" + std::to_string(shrink) + "|" + std::to_string(global.GS) +
-                      "|" + std::to_string(rt::display_get_gui_width()) + "|" + (lock_in_browser() ? "p" : "");
-    for (const auto& p : texts) key += "|" + p.text + "|" + std::to_string(p.width) + "x" + std::to_string(p.height);
+    std::string key;
+    const auto add = [&key](double v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    add(kind_scale);
+    add(shrink);
+    add(global.GS);
+    add(rt::display_get_gui_width());
+    key.push_back(lock_in_browser() ? 'p' : '-');
+    for (const auto& p : texts) {
+        add(static_cast<double>(p.text.size()));
+        key += p.text;
+        add(p.width);
+        add(p.height);
+    }
     if (const auto it = kept.find(key); it != kept.end()) return it->second;
     if (kept.size() > 256) kept.clear();
     return kept[key] = fit_now(texts, kind_scale, shrink);
