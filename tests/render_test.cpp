@@ -308,6 +308,45 @@ TEST(KeptWindow, RepaintingAChangedCloudEqualsAFullPicture) {
     }
 }
 
+// An opaque panel drawn over a moving cloud hides what changed under it: only
+// the cloud's ends outside the panel are painted again, and a cloud wholly
+// under it repaints nothing; the kept window still equals a full picture.
+TEST(KeptWindow, ACloudMovingUnderAnOpaquePanelRepaintsOnlyWhatShows) {
+    sdl::Fonts fonts(fixture(), sdl::font_dirs());
+    auto frame = [](double x, double panel_x0, double panel_x1) {
+        rt::DrawList l;
+        l.canvas_width = l.gui_width = 400;
+        l.canvas_height = l.gui_height = 240;
+        auto add = [&](rt::DrawCmd c) { l.items.push_back({rt::Pass::Scene, std::move(c)}); };
+        add(rt::RectCmd{0, 0, 400, 240, {90, 190, 240}, 1});
+        add(rt::SpriteCmd{0, 0, x, 80, 2, 2, 0, {240, 240, 240}, 0.7});
+        add(rt::RectCmd{panel_x0, 20, panel_x1, 200, {90, 160, 220}, 1});
+        add(rt::TextCmd{0, "Seven", panel_x0 + 10, 110, 1, 1, 0, rt::HAlign::Left, rt::VAlign::Middle, rt::c_white, 1});
+        add(rt::SpriteCmd{0, 0, 300, 150, 1, 1, 0, {250, 250, 250}, 0.5}); // over the panel, still
+        return l;
+    };
+    const struct {
+        const char* name;
+        double from, to, panel_x0, panel_x1;
+        bool repainted;
+    } cases[] = {
+        {"partly under the panel", 100, 106, 120, 380, true},
+        {"wholly under the panel", 200, 206, 0, 400, false},
+        {"the panel moved too", 100, 106, 120, 300, true},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        offscreen::Canvas kept(fixture(), fonts, 400, 240), fresh(fixture(), fonts, 400, 240);
+        ASSERT_TRUE(kept.ok() && fresh.ok());
+        kept.draw_changes(frame(t.from, t.panel_x0, t.panel_x1));
+        const bool panel_moved = t.panel_x1 == 300;
+        const rt::DrawList next = frame(t.to, t.panel_x0, panel_moved ? 320 : t.panel_x1);
+        EXPECT_EQ(kept.draw_changes(next), t.repainted);
+        fresh.draw(next);
+        EXPECT_EQ(kept.pixels(), fresh.pixels());
+    }
+}
+
 // The menu's clouds drifting in the desktop window of either screen, repainted
 // as it is, frame after frame, against full pictures.
 TEST(KeptWindow, DriftingMenuAtWindowSizeEqualsFullPictures) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <bit>
 
 #include "platform/sdl/blend.h"
 
@@ -10,6 +11,8 @@ namespace sdl {
 void RowDamage::reset(const Box& bounds) {
     bounds_ = bounds;
     added_.clear();
+    covers_.clear();
+    order_ = 0;
     spans_.clear();
     start_.assign(bounds.empty() ? 1 : static_cast<std::size_t>(bounds.y1 - bounds.y0) + 1, 0);
 }
@@ -17,7 +20,49 @@ void RowDamage::reset(const Box& bounds) {
 void RowDamage::add_row(int y, int x0, int x1) {
     if (y < bounds_.y0 || y >= bounds_.y1) return;
     x0 = std::max(x0, bounds_.x0), x1 = std::min(x1, bounds_.x1);
-    if (x1 > x0) added_.push_back({y, x0, x1});
+    if (x1 > x0) added_.push_back({y, x0, x1, order_});
+}
+
+void RowDamage::occlude(const Box& b, int order) {
+    if (!b.empty()) covers_.push_back({b, order});
+}
+
+void RowDamage::add_uncovered(Added a, uint32_t covers) {
+    for (; covers; covers &= covers - 1) {
+        const Cover& k = covers_[static_cast<std::size_t>(std::countr_zero(covers))];
+        if (k.order <= a.order || a.x1 <= k.box.x0 || k.box.x1 <= a.x0) continue;
+        if (a.x0 < k.box.x0) add_uncovered({a.y, a.x0, k.box.x0, a.order}, covers & (covers - 1));
+        if (k.box.x1 >= a.x1) return;
+        a.x0 = k.box.x1;
+    }
+    shown_.push_back(a);
+}
+
+void RowDamage::leave_out_covered() {
+    // A cover under every added span hides none of them (the background).
+    int lowest = added_.front().order;
+    for (const Added& a : added_) lowest = std::min(lowest, a.order);
+    std::erase_if(covers_, [lowest](const Cover& c) { return c.order <= lowest; });
+    if (covers_.empty()) return;
+    if (covers_.size() > 32) { // the largest, as one bit each per row
+        std::partial_sort(covers_.begin(), covers_.begin() + 32, covers_.end(),
+                          [](const Cover& a, const Cover& b) { return a.box.area() > b.box.area(); });
+        covers_.resize(32);
+    }
+    row_covers_.assign(start_.size() - 1, 0);
+    for (std::size_t c = 0; c < covers_.size(); ++c)
+        for (int y = std::max(covers_[c].box.y0, bounds_.y0); y < std::min(covers_[c].box.y1, bounds_.y1); ++y)
+            row_covers_[static_cast<std::size_t>(y - bounds_.y0)] |= 1u << c;
+    // Spans on rows no cover crosses stay in place; the parts of the others
+    // that show are added after them (the order of spans does not matter).
+    shown_.clear();
+    std::size_t kept = 0;
+    for (const Added& a : added_) {
+        if (const uint32_t covers = row_covers_[static_cast<std::size_t>(a.y - bounds_.y0)]) add_uncovered(a, covers);
+        else added_[kept++] = a;
+    }
+    added_.resize(kept);
+    added_.insert(added_.end(), shown_.begin(), shown_.end());
 }
 
 void RowDamage::add(const Box& b) {
@@ -28,6 +73,7 @@ long long RowDamage::finish() {
     // Spans sorted into their rows by counting (start_ holds each row's count,
     // then where it begins), then each row's few spans sorted and merged.
     const std::size_t rows = start_.size() - 1;
+    if (!covers_.empty() && !added_.empty()) leave_out_covered();
     for (const Added& a : added_) ++start_[static_cast<std::size_t>(a.y - bounds_.y0) + 1];
     for (std::size_t r = 0; r < rows; ++r) start_[r + 1] += start_[r];
     at_.assign(start_.begin(), start_.end() - 1);
@@ -106,11 +152,15 @@ void step_changes(const std::vector<DirectStep>& before, const std::vector<Direc
     for (std::size_t i = 0; i < n; ++i) {
         const DirectStep& a = before[i];
         const DirectStep& b = now[i];
+        damage.set_order(static_cast<int>(i));
         if (a.kind == b.kind) {
             switch (a.kind) {
             case Kind::none: continue;
             case Kind::fill:
-                if (a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h && a.pixel == b.pixel) continue;
+                if (a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h && a.pixel == b.pixel) {
+                    damage.occlude({b.x, b.y, b.x + b.w, b.y + b.h}, static_cast<int>(i));
+                    continue;
+                }
                 break;
             case Kind::other:
                 if (a.mark == b.mark) continue;
@@ -127,8 +177,11 @@ void step_changes(const std::vector<DirectStep>& before, const std::vector<Direc
         add_whole(a, damage);
         add_whole(b, damage);
     }
-    for (std::size_t i = n; i < before.size(); ++i) add_whole(before[i], damage);
-    for (std::size_t i = n; i < now.size(); ++i) add_whole(now[i], damage);
+    for (std::size_t i = n; i < std::max(before.size(), now.size()); ++i) {
+        damage.set_order(static_cast<int>(i));
+        if (i < before.size()) add_whole(before[i], damage);
+        if (i < now.size()) add_whole(now[i], damage);
+    }
 }
 
 void repaint_rows(SDL_Surface* target, int ox, int oy, const std::vector<DirectStep>& steps, const RowDamage& damage) {

@@ -40,6 +40,11 @@ public:
     void reset(const Box& bounds);
     void add(const Box& b);
     void add_row(int y, int x0, int x1);
+    // What is added from here on comes from the step numbered `order`.
+    void set_order(int order) { order_ = order; }
+    // An opaque fill that stayed as it was in step `order`: what earlier steps
+    // changed under it does not show, and finish() leaves it out.
+    void occlude(const Box& b, int order);
     // Sorts and merges each row's spans; returns how many pixels they hold.
     long long finish();
     const Box& bounds() const { return bounds_; }
@@ -53,10 +58,22 @@ public:
 
 private:
     struct Added {
-        int y, x0, x1;
+        int y, x0, x1, order;
     };
+    struct Cover {
+        Box box;
+        int order;
+    };
+    // finish(): drops what the covers hide (a cover hides what earlier steps added).
+    void leave_out_covered();
+    // Adds to shown_ a's parts outside the covers whose bits are set.
+    void add_uncovered(Added a, uint32_t covers);
     Box bounds_;
+    int order_ = 0;
     std::vector<Added> added_;    // as added, in any order
+    std::vector<Cover> covers_;   // unchanged opaque fills
+    std::vector<Added> shown_;    // finish(): spans a cover split off
+    std::vector<uint32_t> row_covers_; // finish(): per row, a bit for each cover crossing it
     std::vector<Span> spans_;     // merged, row after row
     std::vector<uint32_t> start_; // row r's spans are spans_[start_[r] .. start_[r + 1])
     std::vector<Span> by_row_;    // finish(): the added spans in their rows, before merging
