@@ -47,7 +47,7 @@ void BM_Desktop_MainMenu_Repaint(benchmark::State& state) {
     }
     state.SetLabel(std::to_string(win.w) + "x" + std::to_string(win.h) + " window");
 }
-BENCHMARK(BM_Desktop_MainMenu_Repaint)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Desktop_MainMenu_Repaint)->Args({1920, 1080})->Args({3840, 2160})->Args({6826, 3840})->Unit(benchmark::kMicrosecond);
 
 void BM_Desktop_Floor_Clear(benchmark::State& state) {
     harness::App app(screen(state), 3);
@@ -64,6 +64,6 @@ void BM_Desktop_Floor_Clear(benchmark::State& state) {
     SDL_FreeSurface(s);
     state.SetLabel(std::to_string(win.w) + "x" + std::to_string(win.h) + " window");
 }
-BENCHMARK(BM_Desktop_Floor_Clear)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Desktop_Floor_Clear)->Args({1920, 1080})->Args({3840, 2160})->Args({6826, 3840})->Unit(benchmark::kMicrosecond);
 
 } // namespace

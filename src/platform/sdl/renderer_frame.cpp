@@ -161,8 +161,7 @@ bool Renderer::repaint_steps(const rt::DrawList& list, double k, const std::vect
     // What SDL draws itself is repainted where the damage meets it, all items in those boxes.
     std::vector<Box> boxes;
     for (const DirectStep& s : steps)
-        if (s.kind == DirectStep::Kind::other)
-            if (const Box b = rows_.within(s.mark.box); !b.empty()) boxes.push_back(b);
+        if (s.kind == DirectStep::Kind::other) rows_.within_parts(s.mark.box, boxes);
     for (const Box& b : disjoint_union(boxes, on)) {
         set_clip(b);
         draw_items(list, k, &b);

@@ -98,14 +98,19 @@ long long RowDamage::finish() {
     return area;
 }
 
-Box RowDamage::within(const Box& b) const {
-    Box out;
+void RowDamage::within_parts(const Box& b, std::vector<Box>& out) const {
+    std::vector<Box> parts; // one per span, then merged where their columns meet
     for (int y = std::max(b.y0, bounds_.y0); y < std::min(b.y1, bounds_.y1); ++y)
         for (const auto& [x0, x1] : row(y)) {
             const int a = std::max(x0, b.x0), e = std::min(x1, b.x1);
-            if (a < e) out = unite(out, Box{a, y, e, y + 1});
+            if (a < e) parts.push_back({a, y, e, y + 1});
         }
-    return out;
+    std::sort(parts.begin(), parts.end(), [](const Box& p, const Box& q) { return p.x0 < q.x0; });
+    const std::size_t first = out.size();
+    for (const Box& p : parts) {
+        if (out.size() == first || p.x0 > out.back().x1) out.push_back(p);
+        else out.back() = unite(out.back(), p);
+    }
 }
 
 namespace {

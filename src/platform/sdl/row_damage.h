@@ -53,8 +53,9 @@ public:
         const auto r = static_cast<std::size_t>(y - bounds_.y0);
         return {spans_.data() + start_[r], spans_.data() + start_[r + 1]};
     }
-    // The smallest box holding every span within b.
-    Box within(const Box& b) const;
+    // Boxes holding every span within b, one per run of columns the spans
+    // share (a cloud moved behind a picture: its two ends, not all between).
+    void within_parts(const Box& b, std::vector<Box>& out) const;
 
 private:
     struct Added {
