@@ -2,7 +2,9 @@
 // system's headless Chromium, side by side with two floor pages measured in
 // the same run: an idle page, and a page clearing a canvas of the game's size
 // every frame (and, between them, a page running an empty animation loop: the
-// cost of a frame loop that draws nothing). Run by tools/web-measure.sh; RUNS (default 5) runs, SECS
+// cost of a frame loop that draws nothing), and two pages where only the
+// compositor moves something every frame: a small square, and the main menu's
+// clouds on a plain sky (what the clouds cost however a page draws them). Run by tools/web-measure.sh; RUNS (default 5) runs, SECS
 // (default 4) seconds per CPU window; figures are median (min–max).
 //
 // 1. CPU of the renderer and GPU processes (% of one core) on the still lock
@@ -139,6 +141,29 @@ const ctx = c.getContext('2d', { alpha: false });
 const tick = () => { ctx.fillStyle = '#000'; ctx.fillRect(0, 0, c.width, c.height); requestAnimationFrame(tick); };
 requestAnimationFrame(tick);
 `);
+// What any page pays to move something every frame: the empty loop plus, moved
+// by the compositor alone (no script, no canvas), one small square, or as
+// many clouds as the main menu shows, of its size and speeds, on a plain sky.
+fs.copyFileSync(new URL('../src/assets/images/cloud_0.svg', import.meta.url), path.join(floorDir, 'cloud.svg'));
+fs.writeFileSync(path.join(floorDir, 'drift.html'), floorPage('', 'drift.js'));
+fs.writeFileSync(path.join(floorDir, 'drift.js'), `const q = new URLSearchParams(location.search), r = devicePixelRatio;
+const n = Number(q.get('n')), w = Number(q.get('w')) / r, h = Number(q.get('h')) / r, sky = innerHeight;
+document.body.style.background = '#fff';
+let seed = 7;
+const random = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648;
+for (let i = 0; i < n; i++) {
+  const e = n === 1 ? document.createElement('div') : new Image();
+  if (n === 1) e.style.background = '#888'; else e.src = 'cloud.svg';
+  Object.assign(e.style, { position: 'absolute', left: '0', top: '0', width: w + 'px', height: h + 'px', opacity: '0.7' });
+  document.body.appendChild(e);
+  const y = random() * (sky - h), px = (1.5 + random() * 2.3) / r; // CSS pixels per frame, as the menu's
+  const ms = (innerWidth + w) / px * 1000 / 60;
+  e.animate([{ transform: \`translate(\${-w}px, \${y}px)\` }, { transform: \`translate(\${innerWidth}px, \${y}px)\` }],
+    { duration: ms, iterations: Infinity, delay: -random() * ms });
+}
+const tick = () => requestAnimationFrame(tick);
+tick();
+`);
 
 const log = [];
 const srv = await server((r) => log.push(r));
@@ -171,6 +196,10 @@ async function gameWindows(rate) {
   }
 }
 
+// The main menu's clouds on the phone (counted in the game's frames): how many,
+// and their size in canvas pixels.
+const clouds = { n: 13, w: 338, h: 169 };
+
 async function floorWindows(rate, size) {
   const b = await phone();
   try {
@@ -184,7 +213,14 @@ async function floorWindows(rate, size) {
     await b.page.goto(`${floorUrl}clear.html?w=${size[0]}&h=${size[1]}`);
     await sleep(1000);
     const clear = await window(b, false);
-    return { idle, loop, clear };
+    await b.page.goto(`${floorUrl}drift.html?n=1&w=26&h=26`);
+    await sleep(1000);
+    const square = await window(b, false);
+    await b.page.goto(`${floorUrl}drift.html?n=${clouds.n}&w=${clouds.w}&h=${clouds.h}`);
+    await b.page.waitForFunction(() => [...document.images].every((i) => i.complete));
+    await sleep(1000);
+    const drift = await window(b, false);
+    return { idle, loop, clear, square, drift };
   } finally {
     await b.close();
   }
@@ -273,6 +309,7 @@ for (const rate of parts.has('cpu') ? [1, 4] : []) {
     `${col('frame ms (of 16.7)', 20)}canvas repainted %/frame`);
   for (const [name, key] of [['floor: idle page', 'idle'], ['floor: empty frame loop', 'loop'],
     ['floor: canvas cleared', 'clear'],
+    ['floor: square, compositor', 'square'], ['floor: clouds, compositor', 'drift'],
     ['game: still lock question', 'lock'], ['game: main menu', 'menu']]) {
     const w = results.map((r) => r[rate][key]);
     const game = key === 'lock' || key === 'menu';
@@ -284,6 +321,8 @@ for (const rate of parts.has('cpu') ? [1, 4] : []) {
   const ratio = (key, floor) => stat(results.map((r) => r[rate][key].both / r[rate][floor].both), 2);
   console.log(`  renderer + GPU against the empty frame loop of the same run: still lock question ${ratio('lock', 'loop')}x, ` +
     `main menu ${ratio('menu', 'loop')}x; main menu against the cleared canvas ${ratio('menu', 'clear')}x`);
+  console.log(`  against the empty frame loop, moved by the compositor with no script and no canvas: one small square ` +
+    `${ratio('square', 'loop')}x, the menu's ${clouds.n} clouds on a plain sky ${ratio('drift', 'loop')}x`);
 }
 if (parts.has('cpu')) console.log('  (At 4x, Chromium\'s CPU throttling itself keeps the renderer busy: compare with the idle floor.)');
 if (parts.has('bytes')) {

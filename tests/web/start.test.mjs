@@ -172,6 +172,8 @@ test('where the game cannot start, the page says why, in the game\'s or the brow
       want: /needs WebAssembly/ },
     { name: 'no WebAssembly, Czech browser', options: { locale: 'cs-CZ' },
       prepare: (p) => p.addInitScript(() => { delete globalThis.WebAssembly; }), want: /potřebuje WebAssembly/, lang: 'cs' },
+    { name: 'WebAssembly without exceptions (a browser before 2022)', options: {},
+      prepare: (p) => p.addInitScript(() => { WebAssembly.validate = () => false; }), want: /too old for the game/ },
     { name: 'tt.wasm fails to load', options: {}, prepare: (p) => p.route('**/tt.wasm', (r) => r.abort()),
       want: /could not be loaded/, retried: true },
     { name: 'a module fails to load', options: {}, prepare: (p) => p.route('**/render.js', (r) => r.abort()),

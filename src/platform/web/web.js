@@ -238,10 +238,21 @@ async function handOver() {
   }));
 }
 
+// A module with one try/catch: tt.wasm unwinds with WebAssembly's own
+// exceptions, which browsers have had since 2021-22 (Chrome 95, Firefox 100,
+// Safari 15.2); an older one is told so rather than failing to load it.
+const exceptionsProbe = new Uint8Array([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, 1, 4, 1, 0x60, 0, 0, 3, 2, 1, 0,
+  0x0d, 3, 1, 0, 0, 0x0a, 9, 1, 7, 0, 6, 0x40, 7, 0, 0x0b, 0x0b]);
+
 async function boot() {
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
     ttWeb.failed = 'no WebAssembly';
     globalThis.ttNotice?.('wasm');
+    return;
+  }
+  if (!WebAssembly.validate(exceptionsProbe)) {
+    ttWeb.failed = 'no WebAssembly exceptions';
+    globalThis.ttNotice?.('old');
     return;
   }
   const wasm = fetchWasm(); // first: nothing else waits on the network as long
