@@ -52,7 +52,8 @@ async function stop(proc) {
 export async function launch({ width, height, dpr = 1, sound = {} }) {
   const scale = Math.round(dpr);
   if (scale !== dpr || scale < 1) throw new Error(`WebKitGTK here takes whole pixel ratios, not ${dpr}`);
-  const zoom = width < narrowest ? narrowest / width : 1;
+  // A zoom only a little over 1 is not applied (448 / 440 was not), so at least 1.25.
+  const zoom = width < narrowest ? Math.max(narrowest / width, 1.25) : 1;
   const home = scratch('webkit');
   const x = await xvfb();
   const port = await freePort();
